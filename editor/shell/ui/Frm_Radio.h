@@ -87,7 +87,6 @@ public:
     void Command1_Click();         // Frm_Radio_Dialogs.cpp
 
     // ---- file commands' helpers (Frm_Radio_Files.cpp)
-    bool ReadImageFile(const QString& path);
     // Reads the tables (showing their messages) and encodes the data set into MemImage; shows
     // the errors and returns false when it cannot.
     bool EncodeImageOrReport(ImageSource source);
@@ -107,7 +106,6 @@ public:
     // ---- controls
     QTableView* MFG = nullptr;
     GridModel* MFGModel = nullptr;
-    QFrame* Frame1 = nullptr;
     QLabel* lbArea = nullptr;
     QLabel* lbcurArea = nullptr;
     QLabel* lbBand = nullptr;
@@ -158,6 +156,7 @@ private:
 
     // ---- controls and texts only the window's own procedures use
     CommonDialogState CD;
+    QFrame* Frame1 = nullptr;
     QMenu *Menu_Language = nullptr, *Menu_Transfer = nullptr, *Menu_Band_HF = nullptr, *Menu_Band_VHF = nullptr,
           *Help = nullptr;
     QAction* Menu_COMPort = nullptr;
@@ -198,6 +197,8 @@ private:
     void WriteBtn_Click();
 
     // File commands' helpers (Frm_Radio_Files.cpp).
+    // Reads an image file (rbuffer.bin after a read) into MemImage; false when it cannot be read.
+    bool ReadImageFile(const QString& path);
     // Save question before New, Open and a read: false when the user cancelled.
     bool SavePrompt();
     void ShowDocumentCaption(const QString& name);
