@@ -117,7 +117,8 @@ private slots:
     // killed half-way): already queued, or still streaming in. It holds 0x83 and 0xEB bytes, so
     // it could pass for the reply and the start of the memory. The read takes none of it: it
     // completes with the radio's memory, or ends without a result file. A radio whose reply runs
-    // on for more bytes than one notification reads is still answered.
+    // on for more bytes than one notification reads is still answered, and what came with the
+    // reply is no data, even an 0xEB after the 0x83.
     void aReadStartsFromAQuietLine() {
         struct Case {
             const char* name;
@@ -129,6 +130,7 @@ private slots:
             {"queued", 11444, false, true, {}},
             {"still streaming", 5000, true, false, {}},
             {"a long reply", -1, true, true, std::vector<uint8_t>(40, 0x83)},
+            {"0xEB after the 0x83", -1, false, true, {0x83, 0xEB}},
         };
         const auto memory = sim::MakeTestImage(sim::kMemorySize, 8);
         std::vector<std::unique_ptr<Line>> lines;
