@@ -107,7 +107,8 @@ private:
         outer->setMenuBar(menu);
         outer->addWidget(area_);
         if (foot) {
-            foot->setContentsMargins(layout->contentsMargins());
+            // The margins it had as part of the layout, and any of its own.
+            foot->setContentsMargins(foot->contentsMargins() + layout->contentsMargins());
             foot->setSpacing(layout->spacing());
             outer->addLayout(foot);
         }

@@ -202,6 +202,11 @@ private slots:
         WithModal([&] { Action(w, "Menu_RadioOption")->trigger(); }, found, "Frm_Option");
         WithModal([&] { Action(w, "Menu_5Tone")->trigger(); }, found, "Frm_5Tone",
                   [&](QWidget* tone) {
+                      // Its buttons stay in view below the controls when they scroll.
+                      auto* scroll = tone->findChild<QScrollArea*>("ScreenFit");
+                      for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+                          if (scroll && scroll->isAncestorOf(tone->findChild<QWidget*>(name)))
+                              found << QString("Frm_5Tone: %1 scrolls with the controls").arg(name);
                       auto* special = tone->findChild<QPushButton*>("Command3");
                       WithModal([&] { special->click(); }, found, "Frm_Special");
                   });

@@ -21,6 +21,7 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,11 @@ QLabel* ValueLabel(QGroupBox* frame, const char* name, int left, int top) {
     l->setFrameShadow(QFrame::Sunken);
     return l;
 }
+// The window's size and its row of buttons, in twips.
+constexpr int kDialogWidth = 10650;
+constexpr int kDialogHeight = 7155;
+constexpr int kButtonTop = 6600;
+constexpr int kButtonHeight = 375;
 } // namespace
 
 Frm_5Tone::Frm_5Tone(EditorData& data, QWidget* parent) : QDialog(parent), d_(data), snapshot_(data) {
@@ -76,6 +82,7 @@ Frm_5Tone::Frm_5Tone(EditorData& data, QWidget* parent) : QDialog(parent), d_(da
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     menuBar = Make<QMenuBar>(this, "menuBar");
     FunctionMenu = menuBar->addMenu(QStringLiteral("&Function"));
@@ -86,7 +93,8 @@ Frm_5Tone::Frm_5Tone(EditorData& data, QWidget* parent) : QDialog(parent), d_(da
     Special->setObjectName(QStringLiteral("Special"));
     outer->setMenuBar(menuBar);
     auto* client = new QWidget(this);
-    client->setFixedSize(Px(10650), Px(7155));
+    // The buttons below it are a row of their own (BuildButtons).
+    client->setFixedSize(Px(kDialogWidth), Px(kButtonTop));
     outer->addWidget(client);
 
     Frame1 = Make<QGroupBox>(client, "Frame1");
@@ -262,17 +270,33 @@ void Frm_5Tone::FitColumns() {
 }
 
 void Frm_5Tone::BuildButtons() {
-    QWidget* client = Frame1->parentWidget();
-    Command3 = Make<QPushButton>(client, "Command3");
-    PlaceTwips(Command3, 120, 6600, 1575, 375);
-    Command1 = Make<QPushButton>(client, "Command1");
+    // A row at the foot, each button where it was drawn: on a screen too small for the window the
+    // controls scroll, and this row stays in view below them with its wide gap narrowed.
+    struct Drawn {
+        QPushButton** button;
+        const char* name;
+        int left, width; // twips
+    };
+    const Drawn drawn[] = {{&Command3, "Command3", 120, 1575},
+                           {&Command1, "Command1", 6720, 1335},
+                           {&Command2, "Command2", 8160, 975},
+                           {&Command4, "Command4", 9360, 1215}};
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    int right = 0; // pixels: where the last button ends
+    for (size_t i = 0; i < std::size(drawn); ++i) {
+        if (i == 1) row->addStretch(1); // between Special Call and OK
+        else if (i > 1) row->addSpacing(Px(drawn[i].left) - right);
+        *drawn[i].button = Make<QPushButton>(this, drawn[i].name);
+        (*drawn[i].button)->setFixedSize(Px(drawn[i].width), Px(kButtonHeight));
+        row->addWidget(*drawn[i].button);
+        right = Px(drawn[i].left) + Px(drawn[i].width);
+    }
+    row->setContentsMargins(Px(drawn[0].left), 0, Px(kDialogWidth) - right,
+                            Px(kDialogHeight) - Px(kButtonTop) - Px(kButtonHeight));
+    static_cast<QBoxLayout*>(layout())->addLayout(row);
     Command1->setText(QStringLiteral("OK"));
-    PlaceTwips(Command1, 6720, 6600, 1335, 375);
-    Command2 = Make<QPushButton>(client, "Command2");
     Command2->setText(QStringLiteral("Cancel"));
-    PlaceTwips(Command2, 8160, 6600, 975, 375);
-    Command4 = Make<QPushButton>(client, "Command4");
-    PlaceTwips(Command4, 9360, 6600, 1215, 375);
     // Enter belongs to the cell editors; no button takes it.
     for (QPushButton* b : {Command1, Command2, Command3, Command4, CommandInstall}) {
         b->setAutoDefault(false);
