@@ -8,6 +8,7 @@
 #include "editor/dataset/GridRules.h"
 #include "editor/image/ConversionTables.h"
 #include "editor/image/ToneLists.h"
+#include "editor/image/VoltageTables.h"
 #include "editor/shell/ui/Frm_Radio.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/qt/DialogAnswers.h"
@@ -187,6 +188,47 @@ class OpenAndTablesTest : public QObject {
         QCOMPARE(data->VolTables.VoltageByteB("150.0", 3), uint8_t(0));
         QCOMPARE(data->VolTables.VoltageByteA("55.0", 1), uint8_t(0));
         QVERIFY(data->VolTables.VoltageByteA("150.0", 3) != 0); // a good table keeps its points
+    }
+
+    // Files that are no voltage tables loaded without a word, and their bytes went to the radio as
+    // voltages: a text (letters, or digits longer than the table its header gives) and points the
+    // voltage editor does not take. They are listed at start-up and read as zeros; points at the
+    // edges of the editor's ranges, and 0 (not set), are a table.
+    void startUpListsVoltageFilesThatAreNoTables() {
+        fs::path home = MakeHome();
+        auto write = [&home](const char* name, const std::string& bytes) {
+            fs::remove(home / "resource" / name);
+            std::ofstream(home / "resource" / name, std::ios::binary) << bytes;
+        };
+        auto table = [](int band, int kind, std::initializer_list<uint8_t> points) {
+            VoltageTables layout;
+            std::string bytes{'\x0A', '\x00'}; // 1 MHz
+            const int n = layout.PointCount(band, 1.0);
+            for (int j = 0; j < n; ++j) bytes += static_cast<char>(points.begin()[j % points.size()]);
+            return bytes;
+        };
+        write("RX_VOL3.tbl", "# Rx voltages, band 3\r\n4.0 4.2\r\n"); // a header of 3.532 MHz
+        write("TX_VOL2.tbl", "1234567890 1234567890 1234567890\r\n");
+        write("RX_VOL1.tbl", table(1, 0, {30, 63}));
+        write("TX_VOL1.tbl", table(1, 1, {30, 11}));
+        write("TX_VOL6.tbl", table(6, 1, {30, 76}));
+        write("RX_VOL0.tbl", table(0, 0, {0, 62, 1}));
+        write("TX_VOL0.tbl", table(0, 1, {12, 75, 0}));
+        StartIn(home);
+        auto line = [](const char* name) {
+            return QString("Can not Find correct \\Resource\\%1, Please reinstall the Program.").arg(name);
+        };
+        QCOMPARE(boxes.texts(), QStringList{QStringList{line("RX_VOL1.tbl"), line("TX_VOL1.tbl"), line("TX_VOL2.tbl"),
+                                                        line("RX_VOL3.tbl"), line("TX_VOL6.tbl")}
+                                                .join('\n')});
+        QCOMPARE(data->VolTables.VoltageByteA("150.0", 3), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteB("70.0", 2), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteA("53.0", 1), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteB("54.0", 1), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteB("400.0", 6), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteA("33.0", 0), uint8_t(62));
+        QCOMPARE(data->VolTables.VoltageByteB("33.0", 0), uint8_t(75));
+        QCOMPARE(data->VolTables.VoltageByteB("34.0", 0), uint8_t(0));
     }
 
     // A damaged table refuses Save and Write, and the one box says so: what was not written, the
