@@ -200,7 +200,7 @@ class OpenAndTablesTest : public QObject {
             fs::remove(home / "resource" / name);
             std::ofstream(home / "resource" / name, std::ios::binary) << bytes;
         };
-        auto table = [](int band, int kind, std::initializer_list<uint8_t> points) {
+        auto table = [](int band, std::initializer_list<uint8_t> points) {
             VoltageTables layout;
             std::string bytes{'\x0A', '\x00'}; // 1 MHz
             const int n = layout.PointCount(band, 1.0);
@@ -209,18 +209,18 @@ class OpenAndTablesTest : public QObject {
         };
         write("RX_VOL3.tbl", "# Rx voltages, band 3\r\n4.0 4.2\r\n"); // a header of 3.532 MHz
         write("TX_VOL2.tbl", "1234567890 1234567890 1234567890\r\n");
-        write("RX_VOL1.tbl", table(1, 0, {30, 63}));
-        write("TX_VOL1.tbl", table(1, 1, {30, 11}));
-        write("TX_VOL6.tbl", table(6, 1, {30, 76}));
-        write("RX_VOL0.tbl", table(0, 0, {0, 62, 1}));
-        write("TX_VOL0.tbl", table(0, 1, {12, 75, 0}));
+        write("RX_VOL1.tbl", table(1, {30, 63}));
+        write("TX_VOL1.tbl", table(1, {30, 11}));
+        write("TX_VOL6.tbl", table(6, {30, 76}));
+        write("RX_VOL0.tbl", table(0, {0, 62, 1}));
+        write("TX_VOL0.tbl", table(0, {12, 75, 0}));
         StartIn(home);
         auto line = [](const char* name) {
             return QString("Can not Find correct \\Resource\\%1, Please reinstall the Program.").arg(name);
         };
-        QCOMPARE(boxes.texts(), QStringList{QStringList{line("RX_VOL1.tbl"), line("TX_VOL1.tbl"), line("TX_VOL2.tbl"),
-                                                        line("RX_VOL3.tbl"), line("TX_VOL6.tbl")}
-                                                .join('\n')});
+        const QStringList listed{line("RX_VOL1.tbl"), line("TX_VOL1.tbl"), line("TX_VOL2.tbl"), line("RX_VOL3.tbl"),
+                                 line("TX_VOL6.tbl")};
+        QCOMPARE(boxes.texts(), QStringList{listed.join('\n')});
         QCOMPARE(data->VolTables.VoltageByteA("150.0", 3), uint8_t(0));
         QCOMPARE(data->VolTables.VoltageByteB("70.0", 2), uint8_t(0));
         QCOMPARE(data->VolTables.VoltageByteA("53.0", 1), uint8_t(0));
