@@ -99,7 +99,7 @@ TEST(VoltageFiles, PastTheLastPointIsClamped) {
     VoltageTables v = LoadedFrom(f);
     EXPECT_EQ(v.VoltageByteA("47.0", 0), 1 + 5);
     EXPECT_EQ(v.VoltageByteA("48.5", 0), 1 + 5); // would be point 6
-    EXPECT_EQ(v.VoltageByteB("49.0", 0), 2 + 5);
+    EXPECT_EQ(v.VoltageByteB("49.0", 0), 12 + 2 + 5);
 }
 
 TEST(VoltageFiles, BadFilesAreTableErrorsWithSafeLayout) {

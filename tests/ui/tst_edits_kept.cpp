@@ -230,7 +230,7 @@ private slots:
         w.Menu_WriteCHData->trigger();
         Settle();
         // Channel 1 has both frequencies: the write went ahead up to the start of the tool.
-        QCOMPARE(boxes_.texts(), QStringList{"Error VC start!"});
+        QCOMPARE(boxes_.texts(), QStringList{"The data were not written to the radio:\nError VC start!"});
         ImageArray sent{};
         QVERIFY(ReadImageFile(home.File("wbuffer.bin"), sent));
         EditorData radio;
