@@ -208,7 +208,7 @@ class OpenAndTablesTest : public QObject {
             return bytes;
         };
         write("RX_VOL3.tbl", "# Rx voltages, band 3\r\n4.0 4.2\r\n"); // a header of 3.532 MHz
-        write("TX_VOL2.tbl", "1234567890 1234567890 1234567890\r\n");
+        write("TX_VOL2.tbl", "1234567890 1234567890 1234567890"); // every byte a Tx point
         write("RX_VOL1.tbl", table(1, {30, 63}));
         write("TX_VOL1.tbl", table(1, {30, 11}));
         write("TX_VOL6.tbl", table(6, {30, 76}));
