@@ -24,7 +24,8 @@ void ImageWriter::Warn(std::string_view field, int row, std::string message) {
     warnings_.push_back(ImageError{std::string(field), row, std::move(message)});
 }
 
-void ImageWriter::FailText(DataMsg msg, const FieldName& field, int row, std::string_view text, std::string_view extra) {
+void ImageWriter::FailText(DataMsg msg, const FieldName& field, int row, std::string_view text,
+                           std::string_view extra) {
     const std::string name = field.Text();
     Fail(name, row, DataText(lang_, msg, {name, RowWords(row), text, extra}));
 }

@@ -63,7 +63,8 @@ bool ContentUsable(TableSlot slot, const uint8_t* data) {
     case DevTblSlot:
         for (size_t t = 0; t < static_cast<size_t>(kStandardToneCount); ++t) {
             const auto steps = Entries(data, kToneEntrySize, t, kCtDevStepCount, kStandardToneCount);
-            if (std::find(steps.begin(), steps.end(), kErasedEntry) != steps.end() || !OneWay(steps, true)) return false;
+            const bool erased = std::find(steps.begin(), steps.end(), kErasedEntry) != steps.end();
+            if (erased || !OneWay(steps, true)) return false;
         }
         return true;
     case PwrTblSlot:

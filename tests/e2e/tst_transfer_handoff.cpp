@@ -195,7 +195,8 @@ private slots:
         data->SetCell(1, 3, "名字", RecordWrite::Quiet); // no Windows-1252 byte for these
         w->Menu_WriteCHData_Click();
         QCOMPARE(boxes.texts().size(), 1);
-        QVERIFY2(boxes.texts()[0].startsWith("The data were not written to the radio:\nID line1."), qPrintable(boxes.texts()[0]));
+        QVERIFY2(boxes.texts()[0].startsWith("The data were not written to the radio:\nID line1."),
+                 qPrintable(boxes.texts()[0]));
         QVERIFY(!std::filesystem::exists(home->File("wbuffer.bin")));
         QVERIFY(!std::filesystem::exists(home->File("Msg.sys")));
         QVERIFY(w->isVisible());

@@ -273,7 +273,8 @@ class OpenAndTablesTest : public QObject {
         const QString saved = Path((name + ".dat").toStdString().c_str());
         files.answer(saved);
         w->Menu_Save->trigger();
-        const QString notSaved = chinese ? QString::fromUtf8("数据未能保存到文件：") : "The data were not saved to the file:";
+        const QString notSaved =
+            chinese ? QString::fromUtf8("数据未能保存到文件：") : "The data were not saved to the file:";
         QCOMPARE(boxes.texts(), QStringList{notSaved + "\n" + saved + "\n" + message}); // once
         QVERIFY(!QFile::exists(saved));
         QVERIFY(!w->windowTitle().contains(saved)); // not named as saved
