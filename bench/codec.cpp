@@ -61,12 +61,16 @@ void FullDataSet(EditorData& d) {
     }
 }
 
+struct Times {
+    double median, best; // ms; on a busy machine the best run is the steadier figure
+};
+
 template <class F>
-double MedianMs(int runs, F&& f) {
+Times TimeMs(int runs, F&& f) {
     std::vector<double> t;
     for (int i = 0; i < runs; ++i) t.push_back(f());
     std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return {t[t.size() / 2], t.front()};
 }
 
 } // namespace
@@ -86,20 +90,20 @@ int main() {
         std::printf("encode failed: %s\n", ErrorListText(r.errors).c_str());
         return 1;
     }
-    double enc = MedianMs(200, [&] {
+    const Times enc = TimeMs(200, [&] {
         auto t0 = clock::now();
         EncodeResult x = EncodeImage(d, tables, ImageSource::File);
         return std::chrono::duration<double, std::milli>(clock::now() - t0).count() + (x.ok() ? 0 : 1e9);
     });
     EditorData out;
-    double dec = MedianMs(200, [&] {
+    const Times dec = TimeMs(200, [&] {
         ResetDataSet(out);
         out.MemImage = r.image;
         auto t0 = clock::now();
         DecodeImage(r.image, tables, ImageSource::File, out);
         return std::chrono::duration<double, std::milli>(clock::now() - t0).count();
     });
-    std::printf("encode of a full data set: %.3f ms (target < 2 ms)\n", enc);
-    std::printf("decode of a full data set: %.3f ms (target < 2 ms)\n", dec);
+    std::printf("encode of a full data set: %.3f ms, best %.3f ms (target < 2 ms)\n", enc.median, enc.best);
+    std::printf("decode of a full data set: %.3f ms, best %.3f ms (target < 2 ms)\n", dec.median, dec.best);
     return 0;
 }

@@ -13,14 +13,14 @@ namespace vt {
 void EncodeAreaNames(EncodeContext& c) {
     const std::string& areasText = c.f.OptionFields[kOptNumberArea];
     if (areasText == "1") return; // one area: the radio shows no area names
-    auto areas = c.w.IntIn(areasText, 1, kMaxAreas, OptionFieldText(c.d.Lang, kOptNumberArea));
+    auto areas = c.w.IntIn(areasText, 1, kMaxAreas, [&c] { return OptionFieldText(c.d.Lang, kOptNumberArea); });
     if (!areas) return;
     for (int i = 1; i <= *areas; ++i) {
         size_t slot = layout::kAreaNameTable + static_cast<size_t>(i - 1) * layout::kAreaNameSlot;
         // The whole slot is rewritten so that no tail of the default name survives a short one.
         for (size_t k = 0; k < layout::kAreaNameSlot; ++k) c.w.Set(slot + k, 0);
         c.w.PutText(slot, c.d.AreaNames()[static_cast<size_t>(i)], layout::kAreaNameSlot,
-                    FieldText(c.d.Lang, DataField::AreaName, {IntText(i)}));
+                    [&c, i] { return FieldText(c.d.Lang, DataField::AreaName, {IntText(i)}); });
     }
 }
 

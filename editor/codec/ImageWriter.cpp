@@ -24,11 +24,13 @@ void ImageWriter::Warn(std::string_view field, int row, std::string message) {
     warnings_.push_back(ImageError{std::string(field), row, std::move(message)});
 }
 
-void ImageWriter::FailText(DataMsg msg, std::string_view field, int row, std::string_view text, std::string_view extra) {
-    Fail(field, row, DataText(lang_, msg, {field, RowWords(row), text, extra}));
+void ImageWriter::FailText(DataMsg msg, const FieldName& field, int row, std::string_view text,
+                           std::string_view extra) {
+    const std::string name = field.Text();
+    Fail(name, row, DataText(lang_, msg, {name, RowWords(row), text, extra}));
 }
 
-bool ImageWriter::Put(size_t offset, long long value, std::string_view field, int row) {
+bool ImageWriter::Put(size_t offset, long long value, const FieldName& field, int row) {
     if (value < 0 || value > 255) {
         FailText(DataMsg::NoByte, field, row, IntText(value));
         return false;
@@ -38,7 +40,7 @@ bool ImageWriter::Put(size_t offset, long long value, std::string_view field, in
 }
 
 std::optional<size_t> ImageWriter::PutText(size_t offset, std::string_view utf8, size_t maxBytes,
-                                           std::string_view field, int row) {
+                                           const FieldName& field, int row) {
     char32_t bad = 0;
     auto bytes = Utf8ToCp1252(utf8, &bad);
     if (!bytes) {
@@ -50,13 +52,13 @@ std::optional<size_t> ImageWriter::PutText(size_t offset, std::string_view utf8,
     return n;
 }
 
-std::optional<long long> ImageWriter::Int(std::string_view text, std::string_view field, int row) {
+std::optional<long long> ImageWriter::Int(std::string_view text, const FieldName& field, int row) {
     if (auto v = ToInt16(text)) return *v;
     FailText(DataMsg::NotWhole, field, row, text);
     return std::nullopt;
 }
 
-std::optional<int> ImageWriter::Flag(std::string_view text, std::string_view field, int row) {
+std::optional<int> ImageWriter::Flag(std::string_view text, const FieldName& field, int row) {
     auto v = ToInt16(text);
     if (v && (*v == 0 || *v == 1)) return *v;
     FailText(DataMsg::NotFlag, field, row, text);
@@ -64,10 +66,11 @@ std::optional<int> ImageWriter::Flag(std::string_view text, std::string_view fie
 }
 
 std::optional<long long> ImageWriter::IntIn(std::string_view text, long long lo, long long hi,
-                                            std::string_view field, int row) {
+                                            const FieldName& field, int row) {
     auto v = ToWhole(text);
     if (v && *v >= lo && *v <= hi) return *v;
-    Fail(field, row, DataText(lang_, DataMsg::NotInRange, {field, RowWords(row), text, IntText(lo), IntText(hi)}));
+    const std::string name = field.Text();
+    Fail(name, row, DataText(lang_, DataMsg::NotInRange, {name, RowWords(row), text, IntText(lo), IntText(hi)}));
     return std::nullopt;
 }
 

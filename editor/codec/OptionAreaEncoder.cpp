@@ -37,6 +37,10 @@ struct Fields {
     std::string OName(OptionField n) const { return OptionFieldText(c.d.Lang, n); }
     std::string TName(ToneField n) const { return ToneFieldText(c.d.Lang, n); }
     std::string FName(FarmField n) const { return FarmFieldText(c.d.Lang, n); }
+    // The same, looked up only for a message.
+    auto LazyO(OptionField n) const { return [this, n] { return OName(n); }; }
+    auto LazyT(ToneField n) const { return [this, n] { return TName(n); }; }
+    auto LazyF(FarmField n) const { return [this, n] { return FName(n); }; }
     std::string Name(const Row& r) const {
         switch (r.record) {
         case Record::Tone: return TName(static_cast<ToneField>(r.field));
@@ -44,10 +48,10 @@ struct Fields {
         default: return OName(static_cast<OptionField>(r.field));
         }
     }
-    std::optional<long long> OInt(OptionField n) { return c.w.Int(O(n), OName(n)); }
-    int FFlag(FarmField n) { return c.w.Flag(F(n), FName(n)).value_or(0); }
+    std::optional<long long> OInt(OptionField n) { return c.w.Int(O(n), LazyO(n)); }
+    int FFlag(FarmField n) { return c.w.Flag(F(n), LazyF(n)).value_or(0); }
     void PutO(size_t off, OptionField n, long long add = 0, long long div = 1) {
-        if (auto v = OInt(n)) c.w.Put(off, FloorDiv(*v, div) + add, OName(n));
+        if (auto v = OInt(n)) c.w.Put(off, FloorDiv(*v, div) + add, LazyO(n));
     }
     static long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 };
@@ -62,9 +66,9 @@ void EncodeDefaultChannel(Fields& f, const Row& r) {
 
 void EncodeShape(Fields& f) {
     auto& w = f.c.w;
-    auto areas = w.IntIn(f.O(kOptNumberArea), 1, kMaxAreas, f.OName(kOptNumberArea));
+    auto areas = w.IntIn(f.O(kOptNumberArea), 1, kMaxAreas, f.LazyO(kOptNumberArea));
     if (!areas) return;
-    if (auto per = w.IntIn(f.O(kOptChInArea), 1, kMaxChannels / *areas, f.OName(kOptChInArea)))
+    if (auto per = w.IntIn(f.O(kOptChInArea), 1, kMaxChannels / *areas, f.LazyO(kOptChInArea)))
         w.Set(o::ChannelsPerArea, static_cast<uint8_t>(*per));
     w.Set(o::Areas, static_cast<uint8_t>(*areas));
 }
@@ -96,7 +100,7 @@ void EncodeOwnId(Fields& f) {
 void EncodeToneSet(Fields& f) {
     auto& w = f.c.w;
     const auto last = static_cast<long long>(kToneSetCodes.size()) - 1;
-    if (auto idx = w.IntIn(f.T(kToneSetIndex), 0, last, f.TName(kToneSetIndex))) {
+    if (auto idx = w.IntIn(f.T(kToneSetIndex), 0, last, f.LazyT(kToneSetIndex))) {
         w.Set(o::ToneSetCode, kToneSetCodes[static_cast<size_t>(*idx)]);
         w.Set(o::ToneSetNumber, static_cast<uint8_t>(*idx + 1));
     }
@@ -133,7 +137,7 @@ void EncodeGroupId(Fields& f) {
 void EncodePriorities(Fields& f) {
     for (int a = 1; a <= kMaxAreas; ++a)
         f.c.w.Put(o::PriorityChannel(a), f.c.f.AreaPriorityCh[static_cast<size_t>(a)],
-                  FieldText(f.c.d.Lang, DataField::PriorityChannel));
+                  [&f] { return FieldText(f.c.d.Lang, DataField::PriorityChannel); });
 }
 
 // MARNET ID (MARNET on) or own ID, two digits a byte, first digit low.
@@ -160,7 +164,7 @@ void EncodePackedId(Fields& f) {
         size_t at = o::PackedId + i / 2;
         if (i % 2 == 0) {
             w.Set(at, code);
-        } else if (!w.Put(at, w.At(at) + 16 * (code & 0x0F), f.TName(kToneOwnId))) {
+        } else if (!w.Put(at, w.At(at) + 16 * (code & 0x0F), f.LazyT(kToneOwnId))) {
             return;
         }
     }
@@ -202,7 +206,7 @@ void EncodeStep(Fields& f, const Row& r) {
 void EncodeRow(Fields& f, const Row& r) {
     auto& w = f.c.w;
     const std::string& text = f.Text(r);
-    const std::string name = f.Name(r);
+    auto name = [&f, &r] { return f.Name(r); };
     switch (r.coding) {
     case Coding::Fixed: w.Set(r.offset, static_cast<uint8_t>(r.value)); break;
     case Coding::Bit:
@@ -246,12 +250,12 @@ void EncodeKeyTable(EncodeContext& c) {
     auto& w = c.w;
     const size_t k0 = layout::kKeyTable;
     w.Set(k0 + layout::key::AlarmFunction, f.O(kOptComboFunction) == "0" ? kAlarmEmergencyCode : 0);
-    w.IntIn(f.O(kOptComboFunction), 0, kOptionFields[kOptComboFunction].max, f.OName(kOptComboFunction));
+    w.IntIn(f.O(kOptComboFunction), 0, kOptionFields[kOptComboFunction].max, f.LazyO(kOptComboFunction));
     f.PutO(k0 + layout::key::AlarmNumber, kOptTxtFunction);
     for (size_t k = 0; k < kKeys.size(); ++k) {
         const size_t at = k0 + layout::key::Key(k);
         auto index =
-            w.IntIn(f.O(kKeys[k].function), 0, kOptionFields[kKeys[k].function].max, f.OName(kKeys[k].function));
+            w.IntIn(f.O(kKeys[k].function), 0, kOptionFields[kKeys[k].function].max, f.LazyO(kKeys[k].function));
         if (!index) continue;
         w.Set(at, cv::KeyFuncCodeFromIndex(static_cast<int>(*index)));
         if (*index == kCallKeyFunction)
@@ -269,7 +273,7 @@ void EncodeIdSuffix(EncodeContext& c) {
     const std::string& pos = c.f.FarmFields[kFarmPosition];
     if (CharCount(pos) >= layout::suffix::PositionSize)
         w.PutText(layout::kIdSuffix + layout::suffix::Position, CharAt(pos, 0) + CharAt(pos, 1),
-                  layout::suffix::PositionSize, FarmFieldText(c.d.Lang, kFarmPosition));
+                  layout::suffix::PositionSize, [&c] { return FarmFieldText(c.d.Lang, kFarmPosition); });
 }
 
 void EncodeManualSetup(EncodeContext& c) {

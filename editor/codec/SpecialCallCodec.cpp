@@ -86,7 +86,8 @@ struct Special {
     // The mark and the message number, when there is one.
     void Message() {
         if (F(kSpecLevel).empty()) return;
-        if (auto m = c.w.IntIn(F(kSpecLevel), 0, 0xFF - t::NumberMark, ToneLinePartText(c.d.Lang, n, DataField::LineMessage)))
+        if (auto m =
+                c.w.IntIn(F(kSpecLevel), 0, 0xFF - t::NumberMark, LinePartName{c.d.Lang, n, DataField::LineMessage}))
             Set(t::Parameter, t::NumberMark + static_cast<int>(*m));
     }
 };
@@ -101,7 +102,8 @@ void CodeFetch(Special& s, const Kind& k) {
         s.Set(t::Parameter, kQueryAlarm);
         return;
     }
-    auto pin = s.c.w.IntIn(s.F(kSpecNumber), 0, 0xFF >> t::PinShift, ToneLinePartText(s.c.d.Lang, s.n, DataField::LinePin));
+    auto pin =
+        s.c.w.IntIn(s.F(kSpecNumber), 0, 0xFF >> t::PinShift, LinePartName{s.c.d.Lang, s.n, DataField::LinePin});
     auto level = LevelCode(s.F(kSpecLevel));
     if (!level) s.Fail(DataMsg::NotLevel, s.F(kSpecLevel));
     if (pin && level) s.Set(t::Parameter, static_cast<int>(*pin) << t::PinShift | *level);

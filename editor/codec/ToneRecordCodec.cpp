@@ -44,7 +44,7 @@ void EncodeChannel(EncodeContext& c, int n, size_t rec, const std::vector<std::s
     if (channel == kCurrentChannel) {
         c.w.Set(rec + t::Channel, 0);
     } else if (IsNumeric(channel)) {
-        if (auto v = c.w.IntIn(channel, 0, 255, ToneLinePartText(c.d.Lang, n, DataField::LineChannel)))
+        if (auto v = c.w.IntIn(channel, 0, 255, LinePartName{c.d.Lang, n, DataField::LineChannel}))
             c.w.Set(rec + t::Channel, static_cast<uint8_t>(*v));
     }
 }
@@ -55,7 +55,7 @@ void EncodeKindAndCount(EncodeContext& c, int n, size_t rec, const std::vector<s
     // A line without a kind is stored with the highest code.
     int kind = t::MaxKind;
     if (!kindText.empty()) {
-        auto k = c.w.IntIn(kindText, 0, t::MaxKind, ToneLinePartText(c.d.Lang, n, DataField::LineKind));
+        auto k = c.w.IntIn(kindText, 0, t::MaxKind, LinePartName{c.d.Lang, n, DataField::LineKind});
         kind = static_cast<int>(k.value_or(t::MaxKind));
     }
     c.w.Set(rec + t::KindStandard, static_cast<uint8_t>(kind << t::KindShift | StandardCode(f[kLineStandard])));
@@ -63,7 +63,7 @@ void EncodeKindAndCount(EncodeContext& c, int n, size_t rec, const std::vector<s
     int high = c.w.At(rec + t::TriesCount) & t::TriesMask;
     if (!f[kLineTries].empty())
         if (auto tries = c.w.IntIn(f[kLineTries], 0, t::TriesMask >> t::TriesShift,
-                                   ToneLinePartText(c.d.Lang, n, DataField::LineTries)))
+                                   LinePartName{c.d.Lang, n, DataField::LineTries}))
             high = static_cast<int>(*tries) << t::TriesShift;
     int count = 0;
     if (!kindText.empty()) {
@@ -105,7 +105,8 @@ void EncodeIdentification(EncodeContext& c, int n, size_t rec, const std::vector
         return;
     }
     for (size_t k = 0; k < t::IdentificationSize; ++k) c.w.Set(rec + t::Identification + k, ' ');
-    c.w.PutText(rec + t::Identification, ident, t::IdentificationSize, ToneLinePartText(c.d.Lang, n, DataField::LineIdent));
+    c.w.PutText(rec + t::Identification, ident, t::IdentificationSize,
+                LinePartName{c.d.Lang, n, DataField::LineIdent});
 }
 
 } // namespace
@@ -117,6 +118,8 @@ std::optional<std::vector<std::string>> ToneLineFields(const std::string& line) 
 }
 
 std::string ToneLineName(const LanguageTexts& lang, int n) { return FieldText(lang, DataField::ToneLine, {IntText(n)}); }
+
+std::string LinePartName::operator()() const { return ToneLinePartText(lang, n, part); }
 
 void PackCodes(EncodeContext& c, size_t at, const std::array<int, 7>& codes) {
     for (size_t k = 0; k < t::PackedIdSize; ++k)
@@ -147,7 +150,7 @@ void EncodeEmergencyTable(EncodeContext& c) {
         auto f = ToneLineFields(c.d.FiveToneChannels()[n]);
         if (!f || !IsNumeric((*f)[kLineEmergency])) continue;
         auto e = c.w.IntIn((*f)[kLineEmergency], 1, layout::kEmergencyEntries,
-                           ToneLinePartText(c.d.Lang, n, DataField::LineEmergency));
+                           LinePartName{c.d.Lang, n, DataField::LineEmergency});
         if (!e) continue;
         size_t at = layout::EmergencyEntry(static_cast<int>(*e));
         c.w.Set(at + em::Line, static_cast<uint8_t>(n));

@@ -1,6 +1,7 @@
 #pragma once
 // 5-tone call list: the tone-set byte, the 32-byte records, the emergency table and the bytes
 // of the special calls.
+#include "editor/dataset/DataTexts.h"
 #include "editor/dataset/EditorData.h"
 #include "editor/image/CallTexts.h"
 #include "editor/image/SettingsFieldNames.h"
@@ -43,6 +44,13 @@ std::optional<std::vector<std::string>> ToneLineFields(const std::string& line);
 
 // "5-tone line n": the field name of the line's messages and replacements.
 std::string ToneLineName(const LanguageTexts& lang, int n);
+// The name of a part of 5-tone line n, made only when a message needs it.
+struct LinePartName {
+    const LanguageTexts& lang;
+    int n;
+    DataField part;
+    std::string operator()() const;
+};
 
 // A typed call's text: kCallPrefix, then at most kMaxCallDigits digits.
 inline constexpr size_t kMaxCallDigits = 20;

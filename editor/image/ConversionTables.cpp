@@ -11,6 +11,8 @@ namespace vt {
 
 namespace {
 
+constexpr uint32_t kErasedEntry = 0xFFFFFF; // three bytes of erased memory
+
 // Entries of `width` bytes, high byte first, from entry `first` on, `count` of them, `stride`
 // entries apart.
 std::vector<uint32_t> Entries(const uint8_t* data, size_t width, size_t first, size_t count, size_t stride = 1) {
@@ -42,7 +44,8 @@ bool OneWay(const std::vector<uint32_t>& v, bool strict) {
 //            a tone.
 //  dcs       the 104 entries all differ: the decoder finds a code by its entry.
 //  dev       for each tone the nine CT DEV steps run strictly one way: a larger deviation is
-//            another level, and the decoder finds the step by its entry.
+//            another level, and the decoder finds the step by its entry. No entry is 0xFFFFFF
+//            (erased memory).
 //  pwr       in each band the 50 levels run strictly one way, for the same reasons.
 bool ContentUsable(TableSlot slot, const uint8_t* data) {
     switch (slot) {
@@ -58,8 +61,11 @@ bool ContentUsable(TableSlot slot, const uint8_t* data) {
         return std::set<uint32_t>(e.begin(), e.end()).size() == e.size();
     }
     case DevTblSlot:
-        for (size_t t = 0; t < static_cast<size_t>(kStandardToneCount); ++t)
-            if (!OneWay(Entries(data, kToneEntrySize, t, kCtDevStepCount, kStandardToneCount), true)) return false;
+        for (size_t t = 0; t < static_cast<size_t>(kStandardToneCount); ++t) {
+            const auto steps = Entries(data, kToneEntrySize, t, kCtDevStepCount, kStandardToneCount);
+            const bool erased = std::find(steps.begin(), steps.end(), kErasedEntry) != steps.end();
+            if (erased || !OneWay(steps, true)) return false;
+        }
         return true;
     case PwrTblSlot:
         for (size_t b = 0; b < static_cast<size_t>(kTableBands); ++b)

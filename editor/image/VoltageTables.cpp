@@ -26,6 +26,11 @@ std::string VoltageFileName(int band, int kind) {
     return std::string(kind == kVolTx ? "\\Resource\\TX_VOL" : "\\Resource\\RX_VOL") + std::to_string(band) + ".tbl";
 }
 
+bool IsVolPoint(int kind, int value) {
+    const int k = kind == kVolTx ? kVolTx : kVolRx;
+    return value == 0 || (value >= kVolPointLow[k] && value <= kVolPointHigh[k]);
+}
+
 double RoundVolStep(double mhz) { return static_cast<double>(Thousandths(mhz)) / 1000.0; }
 
 bool IsValidVolStep(double mhz) {
@@ -84,13 +89,22 @@ std::vector<std::string> VoltageTables::LoadVoltageTables() {
     LoadedVolData.clear();
     for (int b = 0; b < kVolBands; ++b) {
         for (int kind : {kVolRx, kVolTx}) {
-            // No table is longer than the finest step gives it; a huge file costs no more.
+            // No table is longer than the finest step gives it; a huge file costs no more, and one
+            // byte past that tells a longer file.
             const size_t longest = 2 + static_cast<size_t>(PointCount(b, kMinVolStep));
-            auto bytes = ReadFileHead(PathOf(b, kind), longest).value_or(std::vector<uint8_t>{});
+            auto bytes = ReadFileHead(PathOf(b, kind), longest + 1).value_or(std::vector<uint8_t>{});
             // The second byte holds thousandths below a tenth (0..99); anything else, or a step
             // of 0, is a damaged header whose layout the table's own save could not write back.
             long long m = bytes.size() >= 2 ? bytes[0] * 100LL + bytes[1] : 0;
             bool ok = bytes.size() >= 2 && bytes[1] < 100 && IsValidVolStep(static_cast<double>(m) / 1000.0);
+            // What the editor cannot have written is no table, whatever its header says: its
+            // bytes would go to the radio as voltages.
+            if (ok) {
+                const size_t table = 2 + static_cast<size_t>(PointCount(b, static_cast<double>(m) / 1000.0));
+                ok = bytes.size() <= table && std::all_of(bytes.begin() + 2, bytes.end(), [kind](uint8_t p) {
+                         return IsVolPoint(kind, p);
+                     });
+            }
             LoadedStep[b][kind] = ok ? static_cast<double>(m) / 1000.0 : kDefaultVolStep;
             size_t count = static_cast<size_t>(PointCount(b, LoadedStep[b][kind]));
             // The table's points go straight to their place; missing ones stay 0.

@@ -23,6 +23,11 @@ inline constexpr int kVolRx = 0, kVolTx = 1;
 inline constexpr double kMinVolStep = 0.001, kMaxVolStep = 25.599; // MHz
 inline constexpr double kDefaultVolStep = 1.0; // layout of a table whose file is unusable
 
+// The points the voltage table editor takes, Rx and Tx (volts x 10 in the radio's code). A point
+// of 0 is one not set yet: a table whose step changed starts with zeros, and is saved so.
+inline constexpr int kVolPointLow[2] = {0, 12}, kVolPointHigh[2] = {62, 75};
+bool IsVolPoint(int kind, int value);
+
 using BandDoubles = std::array<std::array<double, 2>, kVolBands>; // (band, kind or edge)
 using BandInts = std::array<std::array<int, 2>, kVolBands>;
 
@@ -59,9 +64,11 @@ public:
     // -1 for a band outside 0..7.
     int GetTableOffset(int band, int kind) const;
 
-    // Reads the sixteen files. A missing or short file, or one whose header holds no step of
-    // 0.001..25.599 MHz (a second byte of 100 or more included), gives its error text (in the
-    // table files' wording); an unusable header gives the default step and a table of zeros.
+    // Reads the sixteen files. A missing or short file, or one that is no table: its header holds
+    // no step of 0.001..25.599 MHz (a second byte of 100 or more included), it is longer than
+    // its table or holds a point the editor does not take (a text file, say), gives its error
+    // text (in the table files' wording); a file that is no table gives the default step and a
+    // table of zeros.
     std::vector<std::string> LoadVoltageTables();
     // Writes the sixteen files from the working copy, through temporary files renamed over the
     // old ones once all are written. Returns the texts of the files that could not be written.

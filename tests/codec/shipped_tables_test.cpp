@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace vt::test {
@@ -34,6 +36,27 @@ protected:
         return d;
     }
     std::vector<std::string> messages;
+
+    // Every list tone, saved in both CTCSS columns through the folder's tables, opens as itself
+    // and nothing is listed.
+    void ExpectListTonesComeBack(const std::filesystem::path& folder, const std::string& what) {
+        auto in = WithTables(NewData(), folder);
+        for (int i = 0; i < kStandardToneCount; ++i) {
+            SetCell(*in, i + 1, ColCtcssEnc, std::string(kStandardTones[static_cast<size_t>(i)]));
+            SetCell(*in, i + 1, ColCtcssDec, std::string(kStandardTones[static_cast<size_t>(i)]));
+        }
+        EncodeResult r = EncodeImage(*in, LoadCodecTables(in->Tables, in->VolTables, TablesFor::Encode), ImageSource::File);
+        ASSERT_TRUE(r.ok()) << what << ": " << ErrorListText(r.errors);
+        auto out = WithTables(NewData(), folder);
+        DecodeResult back =
+            DecodeImage(r.image, LoadCodecTables(out->Tables, out->VolTables, TablesFor::Decode), ImageSource::File, *out);
+        for (int i = 0; i < kStandardToneCount; ++i)
+            for (int column : {ColCtcssEnc, ColCtcssDec})
+                EXPECT_EQ(out->MFG.TextMatrix(i + 1, column), kStandardTones[static_cast<size_t>(i)])
+                    << ColumnName(column) << ", " << what;
+        EXPECT_TRUE(back.repairs.empty()) << what << RepairListText(back.repairs, "", "row");
+        EXPECT_TRUE(messages.empty()) << what << ": " << messages.front();
+    }
 };
 
 TEST_F(ShippedTables, DefaultImageDecodesAsNew) {
@@ -86,24 +109,39 @@ TEST_F(ShippedTables, ListTonesComeBackThroughCoarserToneTables) {
         // enc: the phase step S f / 1000 with S < 10000; dec: the period in 1/C s, C = 40 S.
         table("enc.Tbl", [&](int t) { return DivRoundHalfEven(scale * t, 10000); });
         table("dec.Tbl", [&](int t) { return DivRoundHalfEven(400 * scale, t); });
-        auto in = WithTables(NewData(), folder);
-        for (int i = 0; i < kStandardToneCount; ++i) {
-            SetCell(*in, i + 1, ColCtcssEnc, std::string(kStandardTones[static_cast<size_t>(i)]));
-            SetCell(*in, i + 1, ColCtcssDec, std::string(kStandardTones[static_cast<size_t>(i)]));
-        }
-        EncodeResult r = EncodeImage(*in, LoadCodecTables(in->Tables, in->VolTables, TablesFor::Encode), ImageSource::File);
-        ASSERT_TRUE(r.ok()) << ErrorListText(r.errors);
-        auto out = WithTables(NewData(), folder);
-        DecodeResult back =
-            DecodeImage(r.image, LoadCodecTables(out->Tables, out->VolTables, TablesFor::Decode), ImageSource::File, *out);
-        for (int i = 0; i < kStandardToneCount; ++i)
-            for (int column : {ColCtcssEnc, ColCtcssDec})
-                EXPECT_EQ(out->MFG.TextMatrix(i + 1, column), kStandardTones[static_cast<size_t>(i)])
-                    << ColumnName(column) << ", S = " << scale;
-        EXPECT_TRUE(back.repairs.empty()) << "S = " << scale << RepairListText(back.repairs, "", "row");
-        EXPECT_TRUE(messages.empty()) << "S = " << scale << ": " << messages.front();
+        ExpectListTonesComeBack(folder, "S = " + std::to_string(scale));
     }
     EXPECT_GT(tables, 80);
+}
+
+// The edges of a run of shared words: one at the very start of both tables (67.0 Hz and its
+// neighbours), and one in enc.Tbl across 150.0 Hz, where the radio's two tone ranges meet and a
+// run must not lend a list tone of one range to the other.
+TEST_F(ShippedTables, ListTonesComeBackThroughRunsAtTheTablesEdges) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> tables;
+        double from, to; // Hz, the run's first and last tone
+    } cases[] = {{"a run at the start", {"enc.Tbl", "dec.Tbl"}, 67.0, 69.0},
+                 {"a run across 150.0 Hz", {"enc.Tbl"}, 146.0, 152.0},
+                 {"a run from 150.0 Hz", {"enc.Tbl"}, 150.0, 152.0},
+                 {"a run up to 149.9 Hz", {"enc.Tbl"}, 146.0, 149.9}};
+    for (const Case& c : cases) {
+        TempDir tmp("veltra-tone-runs");
+        const std::filesystem::path folder = tmp.Path();
+        std::filesystem::copy(std::filesystem::path(VELTRA_APP_DIR) / "resource", folder / "resource");
+        const int first = static_cast<int>(std::lround(c.from * 10)) - kCtcssFirstTenths;
+        const int last = static_cast<int>(std::lround(c.to * 10)) - kCtcssFirstTenths;
+        for (const char* name : c.tables) {
+            std::vector<uint8_t> bytes = tmp.Read(std::string("resource/") + name);
+            for (int k = first + 1; k <= last; ++k)
+                std::copy_n(bytes.begin() + static_cast<long>(CtcssWordAt(first)), kCtcssWordSize,
+                            bytes.begin() + static_cast<long>(CtcssWordAt(k)));
+            std::filesystem::remove(folder / "resource" / name);
+            tmp.Write(std::string("resource/") + name, bytes);
+        }
+        ExpectListTonesComeBack(folder, c.what);
+    }
 }
 
 } // namespace

@@ -172,7 +172,7 @@ private slots:
     void missingToolCannotStart() {
         FillChannels();
         w->Menu_WriteCHData_Click();
-        QCOMPARE(boxes.texts(), QStringList{"Error VC start!"});
+        QCOMPARE(boxes.texts(), QStringList{"The data were not written to the radio:\nError VC start!"});
         QVERIFY(w->isVisible());
         QVERIFY(!w->ReadTimer->isActive());
     }
@@ -183,6 +183,7 @@ private slots:
         FillChannels();
         w->Menu_WriteCHData_Click();
         QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(boxes.texts()[0].startsWith("The data were not written to the radio:\n"));
         QVERIFY(w->isVisible());
         QTest::qWait(300);
         QVERIFY(!std::filesystem::exists(home->File("args.txt")));
@@ -194,6 +195,8 @@ private slots:
         data->SetCell(1, 3, "名字", RecordWrite::Quiet); // no Windows-1252 byte for these
         w->Menu_WriteCHData_Click();
         QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY2(boxes.texts()[0].startsWith("The data were not written to the radio:\nID line1."),
+                 qPrintable(boxes.texts()[0]));
         QVERIFY(!std::filesystem::exists(home->File("wbuffer.bin")));
         QVERIFY(!std::filesystem::exists(home->File("Msg.sys")));
         QVERIFY(w->isVisible());

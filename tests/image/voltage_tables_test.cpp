@@ -11,15 +11,16 @@ using vt::test::TempDir;
 
 namespace {
 
-// Writes all sixteen files with the given step (MHz, whole thousandths) and points
-// value = seed(table) + j.
+// Writes all sixteen files with the given step (MHz, whole thousandths) and points that the
+// editor takes: Rx seed(table) + j, Tx 12 + seed(table) + j (for the first points).
+uint8_t PointOf(int kind, int value) { return uint8_t(kind ? 12 + value % 64 : value % 63); }
 void WriteAll(const TempDir& f, int thousandths, int seed = 1) {
     VoltageTables v;
     for (int b = 0; b < kVolBands; ++b)
         for (int k : {0, 1}) {
             int n = v.PointCount(b, thousandths / 1000.0);
             std::vector<uint8_t> bytes{uint8_t(thousandths / 100), uint8_t(thousandths % 100)};
-            for (int j = 0; j < n; ++j) bytes.push_back(uint8_t(seed + 2 * b + k + j));
+            for (int j = 0; j < n; ++j) bytes.push_back(PointOf(k, seed + 2 * b + k + j));
             std::string name = std::string(k ? "Resource/TX_VOL" : "Resource/RX_VOL") + std::to_string(b) + ".tbl";
             f.Write(name, bytes);
         }
@@ -73,13 +74,13 @@ TEST(VoltageFiles, LoadOffsetsAndLookups) {
     EXPECT_EQ(v.GetTableOffset(0, 7), 0); // any kind but 1 is Rx
     EXPECT_EQ(size_t(v.GetTableOffset(7, 1) + v.PointCount(7, v.LoadedStep[7][1])), v.LoadedVolData.size());
     EXPECT_EQ(v.GetTableOffset(8, 0), -1);
-    // Band 3 Tx (seed 1 + 7): point j holds 8 + j.
-    EXPECT_EQ(v.VoltageByteB("135.0000", 3), 8);
-    EXPECT_EQ(v.VoltageByteB("136.0000", 3), 9);      // on a point
-    EXPECT_EQ(v.VoltageByteB("136.0125", 3), 10);     // just above takes the next point
+    // Band 3 Tx (seed 1 + 7): point j holds 12 + 8 + j.
+    EXPECT_EQ(v.VoltageByteB("135.0000", 3), 20);
+    EXPECT_EQ(v.VoltageByteB("136.0000", 3), 21);     // on a point
+    EXPECT_EQ(v.VoltageByteB("136.0125", 3), 22);     // just above takes the next point
     EXPECT_EQ(v.VoltageByteA("135.5", 3), 1 + 6 + 1); // Rx table of band 3
     EXPECT_EQ(v.VoltageByteB("50.0", 3), 0);          // in no band
-    EXPECT_EQ(v.VoltageByteB("475.0", 6), 1 + 15 + 5); // band 7 wins over band 6
+    EXPECT_EQ(v.VoltageByteB("475.0", 6), 12 + 1 + 15 + 5); // band 7 wins over band 6
 }
 
 TEST(VoltageFiles, NullBytesDependOnTheBand) {
@@ -98,14 +99,14 @@ TEST(VoltageFiles, PastTheLastPointIsClamped) {
     VoltageTables v = LoadedFrom(f);
     EXPECT_EQ(v.VoltageByteA("47.0", 0), 1 + 5);
     EXPECT_EQ(v.VoltageByteA("48.5", 0), 1 + 5); // would be point 6
-    EXPECT_EQ(v.VoltageByteB("49.0", 0), 2 + 5);
+    EXPECT_EQ(v.VoltageByteB("49.0", 0), 12 + 2 + 5);
 }
 
 TEST(VoltageFiles, BadFilesAreTableErrorsWithSafeLayout) {
     TempDir f;
     WriteAll(f, 1000);
     f.Write("Resource/RX_VOL2.tbl", {0, 0, 5, 5});                 // zero step
-    f.Write("Resource/TX_VOL4.tbl", {10, 0, 9, 9});                // short
+    f.Write("Resource/TX_VOL4.tbl", {10, 0, 19, 19});              // short
     std::filesystem::remove(f.Path() / "Resource/TX_VOL6.tbl");    // missing
     std::vector<std::string> msgs;
     VoltageTables v = LoadedFrom(f, &msgs);
@@ -115,11 +116,11 @@ TEST(VoltageFiles, BadFilesAreTableErrorsWithSafeLayout) {
     EXPECT_EQ(msgs[2], "Can not Find correct \\Resource\\TX_VOL6.tbl, Please reinstall the Program.");
     EXPECT_DOUBLE_EQ(v.LoadedStep[2][0], kDefaultVolStep);
     EXPECT_EQ(v.VoltageByteA("70.0", 2), 0);
-    EXPECT_EQ(v.VoltageByteB("220.0", 4), 9);
+    EXPECT_EQ(v.VoltageByteB("220.0", 4), 19);
     EXPECT_EQ(v.VoltageByteB("230.0", 4), 0); // the part the file lacks
     EXPECT_EQ(v.VoltageByteB("420.0", 6), 0);
     // Every other table is intact.
-    EXPECT_EQ(v.VoltageByteB("70.0", 2), 1 + 5 + 4);
+    EXPECT_EQ(v.VoltageByteB("70.0", 2), 12 + 1 + 5 + 4);
 }
 
 // A header whose step the file format cannot hold used to load with that step, so the table's
@@ -149,7 +150,7 @@ TEST(VoltageFiles, HeadersOutsideTheStepRangeAreTableErrors) {
     EXPECT_EQ(v.VoltageByteB("470.0", 7), 42);
     EXPECT_DOUBLE_EQ(v.LoadedStep[0][0], 0.001);
     EXPECT_EQ(v.VoltageByteA("49.0", 0), 3);
-    EXPECT_EQ(v.VoltageByteB("53.0", 1), 1 + 2 + 1); // a good neighbour keeps its points
+    EXPECT_EQ(v.VoltageByteB("53.0", 1), 12 + 1 + 2 + 1); // a good neighbour keeps its points
 
     // What was loaded can be saved as it stands, and loads again without an error.
     v.CopyLoadedSteps();
@@ -167,7 +168,7 @@ TEST(VoltageFiles, SaveThenLoadIsTheIdentity) {
     v.Folder = f.Path();
     const double steps[] = {0.001, 0.125, 0.5, 1, 2.5, 12.5, 25.599, 0.013};
     for (int t = 0; t < kVolTables; ++t) ASSERT_TRUE(v.ChangeWorkStep(t, steps[t % 8]));
-    for (size_t i = 0; i < v.WorkVolData.size(); ++i) v.WorkVolData[i] = uint8_t(i * 7);
+    for (size_t i = 0; i < v.WorkVolData.size(); ++i) v.WorkVolData[i] = uint8_t(12 + i * 7 % 51); // Rx and Tx
     EXPECT_TRUE(v.SaveVoltageTables().empty());
     std::vector<std::string> msgs;
     VoltageTables w = LoadedFrom(f, &msgs);

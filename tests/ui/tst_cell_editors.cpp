@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(Cell(*d_, 10, 14), std::string("250"));
     }
 
-    void scrollingHidesEditorsButNotTheCustomToneBox() {
+    void scrollingCommitsAndHidesEveryEditor() {
         d_->SetCell(1, 1, "150.0000", vt::RecordWrite::Quiet);
         w_->click(1, 1);
         Type(W().TxtTxFreq, "160");
@@ -496,8 +496,11 @@ private slots:
         Key(W().lstCTDEC, Qt::Key_End);
         Key(W().lstCTDEC, Qt::Key_Return);
         QVERIFY(W().txtOtherDec->isVisible());
+        W().txtOtherDec->setText("88.8");
         w_->view->verticalScrollBar()->setValue(10);
-        QVERIFY(W().txtOtherDec->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!W().txtOtherDec->isVisible());
+        QCOMPARE(Cell(*d_, 2, 6), std::string("88.8"));
     }
 };
 

@@ -292,6 +292,37 @@ private slots:
         QVERIFY(files.requests()[0].filter.contains("(*.txt)"));
     }
 
+    // A shorter report printed over a longer one leaves nothing of the older one behind: the
+    // file is byte for byte the report printed into a new file.
+    void aShorterReportReplacesALongerOneWhole() {
+        auto areas = [this](const char* count) {
+            auto f = Split(kDefaultRadioOption);
+            f[0] = count;
+            f[1] = "20";
+            data->SetRadioOption(Join(f));
+            AdjustArea_Marnet(*data);
+        };
+        auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        FillSomeData();
+        areas("5");
+        const QString path = Path("report.txt"), fresh = Path("fresh.txt");
+        files.answer(path);
+        w->Menu_PrintFile_Click();
+        const QByteArray longer = read(path);
+        areas("1");
+        files.answer(path);
+        w->Menu_PrintFile_Click();
+        files.answer(fresh);
+        w->Menu_PrintFile_Click();
+        QVERIFY(boxes.texts().isEmpty());
+        const QByteArray shorter = read(fresh);
+        QVERIFY(!shorter.isEmpty() && shorter.size() < longer.size());
+        QCOMPARE(read(path), shorter);
+    }
+
     // A name typed without an extension gets the dialog's, so the Open dialog lists the file; a
     // name with any dot is kept as typed.
     void typedNamesGetTheFiltersExtension() {
@@ -473,14 +504,27 @@ private slots:
         QVERIFY(body.contains("AREA 1: FIELD AREA 2: 2"));
     }
 
-    void printWithoutAPrinterShowsAMessage() {
-        struct NoPrinter : ui::PrinterService {
-            ui::PrintFailure printLines(QWidget*, const QStringList&) override { return ui::PrintFailure::NoPrinter; }
-        } none;
-        ui::ScopedPrinter scope(&none);
+    // Each failure of the printer is said in its own words.
+    void aFailedPrintSaysWhy_data() {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no printer") << int(ui::PrintFailure::NoPrinter) << "No printer is installed.";
+        QTest::newRow("not started") << int(ui::PrintFailure::NotStarted) << "The printer could not be started.";
+        QTest::newRow("new page") << int(ui::PrintFailure::NewPage) << "The printer refused a new page.";
+        QTest::newRow("job") << int(ui::PrintFailure::Job) << "The print job failed.";
+    }
+    void aFailedPrintSaysWhy() {
+        QFETCH(int, failure);
+        QFETCH(QString, text);
+        struct Failing : ui::PrinterService {
+            ui::PrintFailure why;
+            ui::PrintFailure printLines(QWidget*, const QStringList&) override { return why; }
+        } failing;
+        failing.why = static_cast<ui::PrintFailure>(failure);
+        ui::ScopedPrinter scope(&failing);
         FillSomeData();
         w->Menu_Print_Click();
-        QCOMPARE(boxes.texts().last(), QString("No printer is installed."));
+        QCOMPARE(boxes.texts().last(), text);
         QCOMPARE(data->MFG.TextMatrix(1, 1), std::string("145.0000"));
     }
 };

@@ -230,7 +230,7 @@ private slots:
         w.Menu_WriteCHData->trigger();
         Settle();
         // Channel 1 has both frequencies: the write went ahead up to the start of the tool.
-        QCOMPARE(boxes_.texts(), QStringList{"Error VC start!"});
+        QCOMPARE(boxes_.texts(), QStringList{"The data were not written to the radio:\nError VC start!"});
         ImageArray sent{};
         QVERIFY(ReadImageFile(home.File("wbuffer.bin"), sent));
         EditorData radio;
@@ -438,6 +438,29 @@ private slots:
         QVERIFY(!w.TxtRxFreq->isVisible());
         QCOMPARE(Cell(2, 2), std::string("57.0000"));
         QVERIFY(boxes_.texts().isEmpty());
+    }
+
+    // The custom-tone box as well: a wheel turned over the grid mid-edit commits it into its own
+    // cell, so it never stays over another row while the typing goes into one out of sight.
+    void wheelCommitsTheCustomToneBox() {
+        Frm_Radio& w = *w_;
+        Click(w, 1, 6);
+        ChooseItem(w.lstCTDEC, "OTHER");
+        QVERIFY(w.txtOtherDec->isVisible());
+        QTest::keyClicks(w.txtOtherDec, "123.4");
+        const std::string row10 = Cell(10, 6);
+        QScrollBar* bar = w.MFG->verticalScrollBar();
+        const int before = bar->value();
+        const QPoint at = w.MFG->viewport()->rect().center();
+        QWheelEvent wheel(at, w.MFG->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.MFG->viewport(), &wheel);
+        Settle();
+        QVERIFY(bar->value() > before);
+        QVERIFY(!w.txtOtherDec->isVisible());
+        QCOMPARE(Cell(1, 6), std::string("123.4"));
+        QVERIFY(boxes_.texts().isEmpty());
+        QCOMPARE(Cell(10, 6), row10);
     }
 
     // ---- the grid holds only what the image can hold

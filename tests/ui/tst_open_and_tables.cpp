@@ -6,6 +6,9 @@
 #include "common/ui/ProcessStarter.h"
 #include "editor/dataset/EditorData.h"
 #include "editor/dataset/GridRules.h"
+#include "editor/image/ConversionTables.h"
+#include "editor/image/ToneLists.h"
+#include "editor/image/VoltageTables.h"
 #include "editor/shell/ui/Frm_Radio.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/qt/DialogAnswers.h"
@@ -187,45 +190,106 @@ class OpenAndTablesTest : public QObject {
         QVERIFY(data->VolTables.VoltageByteA("150.0", 3) != 0); // a good table keeps its points
     }
 
-    // A table with good first bytes and 0xFF behind them went into files and the radio without a
-    // word, every power byte or code 0xFF. Save and Write now show the table's message once, as
-    // for a missing table, and write nothing.
+    // Files that are no voltage tables loaded without a word, and their bytes went to the radio as
+    // voltages: a text (letters, or digits longer than the table its header gives) and points the
+    // voltage editor does not take. They are listed at start-up and read as zeros; points at the
+    // edges of the editor's ranges, and 0 (not set), are a table.
+    void startUpListsVoltageFilesThatAreNoTables() {
+        fs::path home = MakeHome();
+        auto write = [&home](const char* name, const std::string& bytes) {
+            fs::remove(home / "resource" / name);
+            std::ofstream(home / "resource" / name, std::ios::binary) << bytes;
+        };
+        auto table = [](int band, std::initializer_list<uint8_t> points) {
+            VoltageTables layout;
+            std::string bytes{'\x0A', '\x00'}; // 1 MHz
+            const int n = layout.PointCount(band, 1.0);
+            for (int j = 0; j < n; ++j) bytes += static_cast<char>(points.begin()[j % points.size()]);
+            return bytes;
+        };
+        write("RX_VOL3.tbl", "# Rx voltages, band 3\r\n4.0 4.2\r\n"); // a header of 3.532 MHz
+        write("TX_VOL2.tbl", "1234567890 1234567890 1234567890"); // every byte a Tx point
+        write("RX_VOL1.tbl", table(1, {30, 63}));
+        write("TX_VOL1.tbl", table(1, {30, 11}));
+        write("TX_VOL6.tbl", table(6, {30, 76}));
+        write("RX_VOL0.tbl", table(0, {0, 62, 1}));
+        write("TX_VOL0.tbl", table(0, {12, 75, 0}));
+        StartIn(home);
+        auto line = [](const char* name) {
+            return QString("Can not Find correct \\Resource\\%1, Please reinstall the Program.").arg(name);
+        };
+        const QStringList listed{line("RX_VOL1.tbl"), line("TX_VOL1.tbl"), line("TX_VOL2.tbl"), line("RX_VOL3.tbl"),
+                                 line("TX_VOL6.tbl")};
+        QCOMPARE(boxes.texts(), QStringList{listed.join('\n')});
+        QCOMPARE(data->VolTables.VoltageByteA("150.0", 3), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteB("70.0", 2), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteA("53.0", 1), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteB("54.0", 1), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteB("400.0", 6), uint8_t(0));
+        QCOMPARE(data->VolTables.VoltageByteA("33.0", 0), uint8_t(62));
+        QCOMPARE(data->VolTables.VoltageByteB("33.0", 0), uint8_t(75));
+        QCOMPARE(data->VolTables.VoltageByteB("34.0", 0), uint8_t(0));
+    }
+
+    // A damaged table refuses Save and Write, and the one box says so: what was not written, the
+    // file, and the table's message, in the language chosen. Damaged: 0xFF behind good first
+    // bytes (every power byte or code 0xFF), or one erased dev.Tbl entry among good ones.
+    void damagedTablesRefuseSaveAndWrite_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("from"); // where the erased bytes start; -1 for one dev.Tbl entry
+        QTest::addColumn<bool>("chinese");
+        for (const char* name : {"enc.Tbl", "dec.Tbl", "dcs.Tbl", "dev.Tbl", "pwr.Tbl"})
+            QTest::newRow(name) << QString(name) << 2 << false;
+        QTest::newRow("dev.Tbl, one erased entry") << QString("dev.Tbl") << -1 << false;
+        QTest::newRow("dev.Tbl, one erased entry, Chinese") << QString("dev.Tbl") << -1 << true;
+        QTest::newRow("pwr.Tbl, Chinese") << QString("pwr.Tbl") << 2 << true;
+    }
     void damagedTablesRefuseSaveAndWrite() {
-        for (const char* name : {"enc.Tbl", "dec.Tbl", "dcs.Tbl", "dev.Tbl", "pwr.Tbl"}) {
-            fs::path home = MakeHome();
-            fs::path table = home / "resource" / name;
-            std::string bytes;
-            {
-                std::ifstream in(table, std::ios::binary);
-                bytes.assign(std::istreambuf_iterator<char>(in), {});
-            }
-            QVERIFY(bytes.size() > 2);
-            std::fill(bytes.begin() + 2, bytes.end(), '\xFF');
-            fs::remove(table);
-            std::ofstream(table, std::ios::binary) << bytes;
-            StartIn(home);
-            QVERIFY(boxes.texts().isEmpty());
-            SetBand(*data, 3);
-            data->SetCell(1, ColTxFreq, "150.0125", RecordWrite::Quiet);
-            data->SetCell(1, ColRxFreq, "150.0125", RecordWrite::Quiet);
-            const QString message = QString("Can not Find correct \\resource\\") + name + ", Please reinstall the Program.";
-            const QString saved = Path((std::string(name) + ".dat").c_str());
-            files.answer(saved);
-            w->Menu_Save->trigger();
-            QCOMPARE(boxes.texts(), QStringList{message}); // once
-            QVERIFY(!QFile::exists(saved));
-            QVERIFY(!w->windowTitle().contains(saved)); // not named as saved
-            boxes.clear();
-            CountingStarter tool;
-            ui::ScopedProcessStarter starter(&tool);
-            w->Menu_WriteCHData->trigger();
-            QCOMPARE(boxes.texts(), QStringList{message});
-            QVERIFY(!fs::exists(home / "wbuffer.bin"));
-            QVERIFY(!fs::exists(home / "Msg.sys"));
-            QCOMPARE(tool.starts, 0);
-            w.reset();
-            fs::remove_all(home);
+        QFETCH(QString, name);
+        QFETCH(int, from);
+        QFETCH(bool, chinese);
+        fs::path home = MakeHome();
+        fs::path table = home / "resource" / name.toStdString();
+        std::string bytes;
+        {
+            std::ifstream in(table, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
         }
+        QVERIFY(bytes.size() > 2);
+        if (from >= 0)
+            std::fill(bytes.begin() + from, bytes.end(), '\xFF');
+        else // the highest CT DEV step of the last tone, where the steps still rise
+            std::fill_n(bytes.begin() + static_cast<long>(DevEntryAt(kCtDevStepCount - 1, kStandardToneCount - 1)),
+                        kToneEntrySize, '\xFF');
+        fs::remove(table);
+        std::ofstream(table, std::ios::binary) << bytes;
+        StartIn(home);
+        QVERIFY(boxes.texts().isEmpty());
+        if (chinese) w->Menu_Chinese->trigger();
+        SetBand(*data, 3);
+        data->SetCell(1, ColTxFreq, "150.0125", RecordWrite::Quiet);
+        data->SetCell(1, ColRxFreq, "150.0125", RecordWrite::Quiet);
+        const QString message = "Can not Find correct \\resource\\" + name + ", Please reinstall the Program.";
+        const QString saved = Path((name + ".dat").toStdString().c_str());
+        files.answer(saved);
+        w->Menu_Save->trigger();
+        const QString notSaved =
+            chinese ? QString::fromUtf8("数据未能保存到文件：") : "The data were not saved to the file:";
+        QCOMPARE(boxes.texts(), QStringList{notSaved + "\n" + saved + "\n" + message}); // once
+        QVERIFY(!QFile::exists(saved));
+        QVERIFY(!w->windowTitle().contains(saved)); // not named as saved
+        boxes.clear();
+        CountingStarter tool;
+        ui::ScopedProcessStarter starter(&tool);
+        w->Menu_WriteCHData->trigger();
+        const QString notWritten =
+            chinese ? QString::fromUtf8("数据未写入电台：") : "The data were not written to the radio:";
+        QCOMPARE(boxes.texts(), QStringList{notWritten + "\n" + message});
+        QVERIFY(!fs::exists(home / "wbuffer.bin"));
+        QVERIFY(!fs::exists(home / "Msg.sys"));
+        QCOMPARE(tool.starts, 0);
+        w.reset();
+        fs::remove_all(home);
     }
 };
 

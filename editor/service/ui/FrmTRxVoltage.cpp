@@ -278,7 +278,7 @@ bool FrmTRxVoltage::Text1_LostFocus(int index) {
     const int b = Band(t), kind = Kind(t);
     QLineEdit* box = Text1[index];
     const bool tx = kind == 1;
-    const long long lo = tx ? 12 : 0, hi = tx ? 75 : 62;
+    const long long lo = kVolPointLow[kind], hi = kVolPointHigh[kind];
     // Text that is not a number (pasted) is refused like one out of range.
     const auto value = ToWhole(Trim(box->text().toStdString()));
     if (!value || *value < lo || *value > hi) {

@@ -226,7 +226,6 @@ void CellEditors::HideTonesExcept(int col) {
 
 void CellEditors::HideForScroll() {
     for (auto& [widget, e] : editors_) {
-        if (e.kind == Kind::CustomTone) continue;
         // A frequency box waiting after a refusal holds no value of the user's: the cell keeps its own.
         if (e.opening.IsOpen() && widget != held_) Finish(widget, e, false);
         Close(widget);

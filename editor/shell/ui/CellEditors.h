@@ -44,8 +44,8 @@ public:
     // The SCAN column: the trunk/ACS combo on rows that allow it, the short one elsewhere.
     void ShowScan(int row, int col);
     void HideTonesExcept(int col);
-    // A scroll hides every editor but the custom-tone boxes; an open text box or combo first
-    // commits as its loss of focus would (a scroll is not a cancel).
+    // A scroll hides every editor, so none stays over another row; an open text box or combo
+    // first commits as its loss of focus would (a scroll is not a cancel).
     void HideForScroll();
     // A command is about to read the grid: the open text box or combo commits now, as its loss
     // of focus would, and closes. False when its value was refused (the message has been shown

@@ -19,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -87,9 +88,9 @@ public:
     void Command1_Click();         // Frm_Radio_Dialogs.cpp
 
     // ---- file commands' helpers (Frm_Radio_Files.cpp)
-    // Reads the tables (showing their messages) and encodes the data set into MemImage; shows
-    // the errors and returns false when it cannot.
-    bool EncodeImageOrReport(ImageSource source);
+    // Reads the tables and encodes the data set into MemImage; when it cannot, shows why (the
+    // refused tables or the errors) in one box, as refusal words it, and returns false.
+    bool EncodeImageOrReport(ImageSource source, const std::function<QString(const QString&)>& refusal = {});
     // Reads the tables and decodes MemImage into the data set (the caller clears it first), then
     // shows the band the decode chose and the values it had to replace.
     void DecodeMemImage(ImageSource source);
@@ -207,9 +208,10 @@ private:
 
     // Transfer hand-off (Frm_Radio_Transfer.cpp).
     // The request, the start of the tool, then the wait; false (window still shown) when it failed.
-    bool StartTool(const char* argument);
+    // Its failures are said after notDone, what did not happen for it.
+    bool StartTool(const char* argument, const QString& notDone = QString());
     int HasChannelData();
-    bool WriteMsgFile(); // false when Msg.sys cannot be written
+    bool WriteMsgFile(const QString& notDone); // false when Msg.sys cannot be written
     bool ReadMsgFile();  // false when Msg.sys cannot be read
     void EndTransfer();
     std::array<uint8_t, 3> MsgBuf{};

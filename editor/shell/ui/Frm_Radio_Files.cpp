@@ -29,15 +29,28 @@ namespace {
 const char* kDataFilter = "data files (*.dat)|*.dat|All files (*.*)|*.*";
 const char* kTextFilter = "data files (*.txt)|*.txt|All files (*.*)|*.*";
 const char* kNoName = "noname.dat";
-// Fradio_Msg 28 to 31 say why printing failed, in the order of ui::PrintFailure.
-constexpr int kPrintFailureTexts = 27;
+// The Fradio_Msg entry that says why printing failed; none for a print that went through.
+int PrintFailureEntry(ui::PrintFailure failure) {
+    switch (failure) {
+    case ui::PrintFailure::None: return 0;
+    case ui::PrintFailure::NoPrinter: return 28;
+    case ui::PrintFailure::NotStarted: return 29;
+    case ui::PrintFailure::NewPage: return 30;
+    case ui::PrintFailure::Job: return 31;
+    }
+    return 31; // a value no enumerator names: the job failed
+}
 
-// A failed save names the file and the system's reason. The file is replaced whole or not at
+// A refused or failed save names the file and the reason. The file is replaced whole or not at
 // all, so a file that was there before still holds what it held: the user is told so.
-QString SaveErrorText(const QString& notSaved, const QString& path, const ReplaceError& why, const QString& kept) {
-    QString text = notSaved + "\n" + path + "\n" + QString::fromLocal8Bit(std::strerror(why.sysError));
+QString NotSavedText(const QString& notSaved, const QString& path, const QString& why, const QString& kept) {
+    QString text = notSaved + "\n" + path + "\n" + why;
     if (QFileInfo(path).isFile()) text += "\n" + kept;
     return text;
+}
+
+QString SaveErrorText(const QString& notSaved, const QString& path, const ReplaceError& why, const QString& kept) {
+    return NotSavedText(notSaved, path, QString::fromLocal8Bit(std::strerror(why.sysError)), kept);
 }
 
 // "description (pattern)|pattern|..." as the Qt dialogs take it: the descriptions, ";;"-joined.
@@ -102,23 +115,28 @@ void Frm_Radio::ConnectTableMessages() {
     };
 }
 
-bool Frm_Radio::EncodeImageOrReport(ImageSource source) {
-    ConnectTableMessages();
+bool Frm_Radio::EncodeImageOrReport(ImageSource source, const std::function<QString(const QString&)>& refusal) {
+    // A refused table and the encoder's errors come in one box with what was not done.
+    QStringList why;
+    d_.Tables.ShowMessage = [&why](const std::string& text) { why << QString::fromStdString(text); };
     const CodecTables tables = LoadCodecTables(d_.Tables, d_.VolTables, TablesFor::Encode);
-    // A table refused as it was read has said so: the encode that would refuse it again is not run.
-    if (!tables.Missing.empty()) return false;
-    EncodeResult r = EncodeImage(d_, tables, source);
-    if (r.ok()) {
-        d_.MemImage = r.image;
-        // Data the radio cannot hold is left out: say what, then the save or write goes on.
-        if (!r.warnings.empty()) {
-            ui::MsgBox(Lng("Fradio_Msg", 20) + "\n" + QString::fromStdString(ErrorListText(r.warnings)), ui::MsgButtons::Ok,
-                       ui::MsgIcon::Warning, QString(), this);
+    ConnectTableMessages();
+    // A table refused as it was read is reason enough: the encode that would refuse it again is not run.
+    if (tables.Missing.empty()) {
+        EncodeResult r = EncodeImage(d_, tables, source);
+        if (r.ok()) {
+            d_.MemImage = r.image;
+            // Data the radio cannot hold is left out: say what, then the save or write goes on.
+            if (!r.warnings.empty()) {
+                ui::MsgBox(Lng("Fradio_Msg", 20) + "\n" + QString::fromStdString(ErrorListText(r.warnings)),
+                           ui::MsgButtons::Ok, ui::MsgIcon::Warning, QString(), this);
+            }
+            return true;
         }
-        return true;
+        why << QString::fromStdString(ErrorListText(r.errors));
     }
-    ui::MsgBox(QString::fromStdString(ErrorListText(r.errors)), ui::MsgButtons::Ok, ui::MsgIcon::Critical,
-               QString(), this);
+    const QString text = why.join('\n');
+    ui::MsgBox(refusal ? refusal(text) : text, ui::MsgButtons::Ok, ui::MsgIcon::Critical, QString(), this);
     return false;
 }
 
@@ -190,11 +208,13 @@ bool Frm_Radio::Menu_Save_Click() {
     if (!CommitOpenEditor()) return false;
     QString path = ChooseFile(true, kDataFilter, DataFolder());
     if (path.isEmpty()) return false;
-    if (!EncodeImageOrReport(ImageSource::File)) return false;
+    const QString notSaved = Lng("Fradio_Msg", 23), kept = Lng("Fradio_Msg", 24);
+    if (!EncodeImageOrReport(ImageSource::File,
+                             [&](const QString& why) { return NotSavedText(notSaved, path, why, kept); }))
+        return false;
     ReplaceError why;
     if (!SaveImageFile(path.toStdString(), d_.MemImage, &why)) {
-        ui::MsgBox(SaveErrorText(Lng("Fradio_Msg", 23), path, why, Lng("Fradio_Msg", 24)), ui::MsgButtons::Ok,
-                   ui::MsgIcon::None, QString(), this);
+        ui::MsgBox(SaveErrorText(notSaved, path, why, kept), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
         return false;
     }
     ShowDocumentCaption(path);
@@ -217,8 +237,8 @@ void Frm_Radio::Menu_Print_Click() {
     ReportResult report = ChannelReport(d_, ReportItemLists());
     QString error = QString::fromStdString(report.error);
     if (error.isEmpty()) {
-        const ui::PrintFailure failed = ui::printerService().printLines(this, PrintedLines(report.lines));
-        if (failed != ui::PrintFailure::None) error = Lng("Fradio_Msg", kPrintFailureTexts + static_cast<int>(failed));
+        const int entry = PrintFailureEntry(ui::printerService().printLines(this, PrintedLines(report.lines)));
+        if (entry) error = Lng("Fradio_Msg", entry);
     }
     if (!error.isEmpty()) ui::MsgBox(error, ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
 }

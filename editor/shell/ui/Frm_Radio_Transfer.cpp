@@ -20,6 +20,9 @@ namespace {
 std::filesystem::path Exchange(const char* name) { return ProgramFolder() / name; }
 
 QString ErrorText(const std::string& error) { return QString::fromStdString(error); }
+
+// What did not happen, then why.
+QString Refusal(const QString& notDone, const QString& why) { return notDone.isEmpty() ? why : notDone + "\n" + why; }
 } // namespace
 
 int Frm_Radio::HasChannelData() {
@@ -28,10 +31,10 @@ int Frm_Radio::HasChannelData() {
     return !g.TextMatrix(1, ColTxFreq).empty() && !g.TextMatrix(1, ColRxFreq).empty() ? 1 : 0;
 }
 
-bool Frm_Radio::WriteMsgFile() {
+bool Frm_Radio::WriteMsgFile(const QString& notDone) {
     std::string error;
     if (WriteMsgSys(Exchange(kMsgSysName), MsgSys{MsgBuf[0], MsgBuf[1], MsgBuf[2]}, &error)) return true;
-    ui::MsgBox(ErrorText(error), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+    ui::MsgBox(Refusal(notDone, ErrorText(error)), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
     return false;
 }
 
@@ -44,9 +47,9 @@ bool Frm_Radio::ReadMsgFile() {
     return true;
 }
 
-bool Frm_Radio::StartTool(const char* argument) {
+bool Frm_Radio::StartTool(const char* argument, const QString& notDone) {
     MsgBuf = {StatusRequested, static_cast<uint8_t>(d_.CommPort), static_cast<uint8_t>(d_.LangCode == "chs" ? 1 : 0)};
-    if (!WriteMsgFile()) return false;
+    if (!WriteMsgFile(notDone)) return false;
     QString program = QString::fromStdString(ToolProgram().string());
     // The tool's end is watched too: a tool that dies without a final status must not leave
     // the editor hidden for ever.
@@ -61,7 +64,7 @@ bool Frm_Radio::StartTool(const char* argument) {
         ui::MsgBox(Lng("Fradio_Msg", 27), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
     });
     if (!started) {
-        ui::MsgBox("Error VC start!", ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+        ui::MsgBox(Refusal(notDone, "Error VC start!"), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
         return false;
     }
     ReadTimer->start();
@@ -76,14 +79,15 @@ void Frm_Radio::Menu_WriteCHData_Click() {
         return;
     }
     RunDefaultBeforeWrite(d_, this);
-    if (!EncodeImageOrReport(ImageSource::Radio)) return;
+    const QString notWritten = Lng("Fradio_Msg", 40);
+    if (!EncodeImageOrReport(ImageSource::Radio, [&](const QString& why) { return Refusal(notWritten, why); })) return;
     std::string error;
     if (!vt::WriteImageFile(Exchange(kWBufferName), d_.MemImage, &error)) {
-        ui::MsgBox(ErrorText(error), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+        ui::MsgBox(Refusal(notWritten, ErrorText(error)), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
         return;
     }
     d_.TransferMode = 1;
-    StartTool("/W");
+    StartTool("/W", notWritten);
 }
 
 void Frm_Radio::Menu_ReadCHData_Click() {
