@@ -798,8 +798,8 @@ private slots:
         d_->SetFarmMarnetInfo(farm);
         UpdateFarmInfo(*d_); // what the FARMCALL/MARNET dialog's OK runs
         if (confirmList)
-            QVERIFY(InDialog<Frm_5Tone>(w.Menu_5Tone,
-                                        [](Frm_5Tone* t) { QTest::mouseClick(t->Command1, Qt::LeftButton); }));
+            QVERIFY(InDialog<Frm_5Tone>(
+                w.Menu_5Tone, [](Frm_5Tone* t) { QTest::mouseClick(t->Command1, Qt::LeftButton); }));
         files_->answer(Path("farm.dat"));
         QVERIFY(w.Menu_Save_Click());
         files_->answer(Path("farm.dat"));

@@ -565,7 +565,8 @@ void Frm_Option::CommandDefault_Click() {
 }
 
 void Frm_Option::LoadMessages() {
-    for (int i = 1; i <= 4; ++i) OptionMsg[static_cast<size_t>(i)] = Q(d_.Lang.Text("Foption_Msg", i));
+    for (int i = 1; i <= 4; ++i)
+        OptionMsg[static_cast<size_t>(i)] = Q(d_.Lang.Text("Foption_Msg", i));
 }
 
 void Frm_Option::LoadLanguage() {
