@@ -235,33 +235,36 @@ void DecodeNameColumns(DecodeContext& c) {
 }
 
 namespace {
-// Rows of the finished grid: the channels, one more for MARNET with one area, and row 201.
-int GridRows(const DecodeContext& c) {
+// The finished grid: the channels, one more row for MARNET with one area (its MARNET row), and
+// row 201.
+struct DecodedShape {
+    int rows = 0, marnetRow = 0;
+};
+DecodedShape GridShapeOf(const DecodeContext& c) {
     const int areas = static_cast<int>(ToWhole(c.f.OptionFields[kOptNumberArea]).value_or(1));
     const int per = static_cast<int>(ToWhole(c.f.OptionFields[kOptChInArea]).value_or(kMaxChannels));
-    int rows = areas * per + 2;
-    if (c.f.FarmFields[kMarnetOn] != "0" && areas == 1) ++rows;
-    return rows;
+    const bool marnetRow = c.f.FarmFields[kMarnetOn] != "0" && areas == 1;
+    return {areas * per + 2 + (marnetRow ? 1 : 0), marnetRow ? per + 1 : 0};
 }
 } // namespace
 
 void ClearFrequenciesBeyondTheGrid(DecodeContext& c) {
-    const int lastKept = GridRows(c) - 2;
+    const int lastKept = GridShapeOf(c).rows - 2;
     for (int slot = std::max(lastKept + 1, 1); slot < layout::kSecondReceiverSlot; ++slot)
         for (int column : {ColTxFreq, ColRxFreq}) c.SetSlotText(slot, column, std::string());
 }
 
 void FinishGrid(DecodeContext& c) {
-    const int rows = GridRows(c);
+    const DecodedShape shape = GridShapeOf(c);
+    const int rows = shape.rows;
     {
         GridBatch batch(c.d);
-        c.d.SetGridRows(rows, RecordWrite::Quiet);
+        c.d.SetGridRows(rows, RecordWrite::Quiet, shape.marnetRow);
         const int last = rows - 1;
         c.d.SetCell(last, ColNo, "201", RecordWrite::Quiet);
         for (int column = ColNo + 1; column < kGridCols; ++column)
             c.d.SetCell(last, column, c.kept[static_cast<size_t>(column)], RecordWrite::Quiet);
     }
-    NoteGridShape(c.d);
     UpdateScan(c.d);
     UpdateAreaNo(c.d);
 }

@@ -84,9 +84,10 @@ void EditorData::SetCell(int row, int col, const std::string& text, RecordWrite 
     CountWrite(how);
 }
 
-void EditorData::SetGridRows(int rows, RecordWrite how) {
+void EditorData::SetGridRows(int rows, RecordWrite how, int marnetRow) {
     const int before = MFG.Rows();
     Grid().SetRows(rows);
+    marnetRow_ = marnetRow >= 1 && marnetRow <= MFG.Rows() - 2 ? marnetRow : 0;
     if (MFG.Rows() != before) CountWrite(how);
 }
 

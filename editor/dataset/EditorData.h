@@ -110,9 +110,9 @@ struct EditorData {
     int ShowHexInput = 0;
 
     int CurrentArea = 1; // area of the last clicked channel
-    // The grid's extra MARNET row as the grid was last shaped from the records (0: none), so that
-    // the next change of shape knows that row even after its records have changed (NoteGridShape).
-    int MarnetRow = 0;
+    // The grid's extra MARNET row as the grid was last shaped (0: none), so that the next change of
+    // shape knows that row even after its records have changed. It is set with the row count only.
+    int MarnetRow() const { return marnetRow_; }
     // Text snapshot of the grid, [1..206][1..18], filled by UpdateAllArray only.
     std::vector<std::vector<std::string>> AllArray;
 
@@ -151,7 +151,9 @@ struct EditorData {
     // when the row held any text. Many writes report one reset to the grid's listener inside a
     // GridBatch.
     void SetCell(int row, int col, const std::string& text, RecordWrite how = RecordWrite::Edit);
-    void SetGridRows(int rows, RecordWrite how = RecordWrite::Edit);
+    // `marnetRow` is the new shape's extra MARNET row (0: none; a row that is no channel row of
+    // the new shape counts as none), so a row count never outlives the MARNET row it was given.
+    void SetGridRows(int rows, RecordWrite how = RecordWrite::Edit, int marnetRow = 0);
     void SetGridCols(int cols, RecordWrite how = RecordWrite::Edit);
     void ClearGridRow(int row, RecordWrite how = RecordWrite::Edit);
     // Puts back the 5-tone records as a snapshot held them (the 5-tone dialog's Cancel): the
@@ -183,6 +185,7 @@ private:
     SpecialLines specialData_;
     AreaNameList areaNames_;
     bool modified_ = false;
+    int marnetRow_ = 0;
     int replacing_ = 0;
     ListenerSlot listener_;
     void SetModified(bool modified);

@@ -156,7 +156,6 @@ void BuildGrid(EditorData& d) {
         DefaultChannelCells(d, r, false);
     }
     PutSecondRec(d, "");
-    NoteGridShape(d);
 }
 
 // ---------------------------------------------------------------- areas and second receiver
@@ -166,8 +165,8 @@ namespace {
 struct RecordShape {
     int rows = 0, marnetRow = 0;
 };
-std::optional<RecordShape> ShapeOfRecords(const EditorData& d) {
-    auto f = OptionRecordFields(d.RadioOption());
+std::optional<RecordShape> ShapeOfRecords(const EditorData& d, const std::string& radioOption) {
+    auto f = OptionRecordFields(radioOption);
     int areas = 0, per = 0;
     if (!f || !AreaShape(*f, areas, per)) return std::nullopt;
     const int marnetRow = areas == 1 && MarnetOn(d) ? per + 1 : 0;
@@ -176,7 +175,29 @@ std::optional<RecordShape> ShapeOfRecords(const EditorData& d) {
 
 // The MARNET row the grid was last shaped with, while it still stands above row 201.
 int ShapedMarnetRow(const EditorData& d) {
-    return d.MarnetRow >= 1 && d.MarnetRow == d.MFG.Rows() - 2 ? d.MarnetRow : 0;
+    return d.MarnetRow() >= 1 && d.MarnetRow() == d.MFG.Rows() - 2 ? d.MarnetRow() : 0;
+}
+
+// How a reshape to an option record moves the channel rows: rows up to lastByPosition stay where
+// they are; the MARNET channel stays the row after the area's channels while there is one before
+// and after (oldMarnet -> shape.marnetRow); every other row goes.
+struct ReshapePlan {
+    RecordShape shape;
+    int lastByPosition = 0, oldMarnet = 0;
+    bool keepMarnet = false;
+};
+std::optional<ReshapePlan> PlanReshape(const EditorData& d, const std::string& radioOption) {
+    const auto shape = ShapeOfRecords(d, radioOption);
+    if (!shape) return std::nullopt;
+    ReshapePlan p{*shape, 0, ShapedMarnetRow(d), false};
+    p.keepMarnet = p.oldMarnet > 0 && shape->marnetRow > 0;
+    p.lastByPosition = shape->rows - 2 - (p.keepMarnet ? 1 : 0);
+    return p;
+}
+
+int RowAfter(const ReshapePlan& p, int row) {
+    if (p.keepMarnet && row == p.oldMarnet) return p.shape.marnetRow;
+    return row >= 1 && row <= p.lastByPosition ? row : 0;
 }
 
 std::vector<std::string> RowCells(const EditorData& d, int row) {
@@ -204,32 +225,26 @@ std::optional<DroppedChannel> DroppedRow(const EditorData& d, int row) {
 }
 
 std::vector<DroppedChannel> ReshapeAreas(EditorData& d) {
-    const auto shape = ShapeOfRecords(d);
-    if (!shape) return {}; // nothing touched: the second receiver survives
+    const auto plan = PlanReshape(d, d.RadioOption());
+    if (!plan) return {}; // nothing touched: the second receiver survives
     GridBatch batch(d);
     const int oldLast = d.MFG.Rows() - 1;
-    // The MARNET channel stays the row after the area's channels while there is one before and
-    // after; the area's own last channels are added or dropped.
-    const int oldMarnet = ShapedMarnetRow(d);
-    const bool keepMarnet = oldMarnet > 0 && shape->marnetRow > 0;
-    const int lastByPosition = shape->rows - 2 - (keepMarnet ? 1 : 0);
     std::vector<DroppedChannel> dropped;
-    for (int r = lastByPosition + 1; r < oldLast; ++r) {
-        if (keepMarnet && r == oldMarnet) continue;
-        if (auto lost = DroppedRow(d, r)) dropped.push_back(*lost);
-    }
+    for (int r = 1; r < oldLast; ++r)
+        if (RowAfter(*plan, r) == 0)
+            if (auto lost = DroppedRow(d, r)) dropped.push_back(*lost);
     // The second receiver keeps its cells; the old rows of both may become channel rows and
     // start clean.
     const std::vector<std::string> second = RowCells(d, oldLast);
-    const std::vector<std::string> marnet = keepMarnet ? RowCells(d, oldMarnet) : std::vector<std::string>();
+    const std::vector<std::string> marnet =
+        plan->keepMarnet ? RowCells(d, plan->oldMarnet) : std::vector<std::string>();
     PutRowCells(d, oldLast, {});
-    if (keepMarnet) PutRowCells(d, oldMarnet, {});
-    d.SetGridRows(shape->rows, RecordWrite::Quiet);
-    if (keepMarnet) PutRowCells(d, shape->marnetRow, marnet);
+    if (plan->keepMarnet) PutRowCells(d, plan->oldMarnet, {});
+    d.SetGridRows(plan->shape.rows, RecordWrite::Quiet, plan->shape.marnetRow);
+    if (plan->keepMarnet) PutRowCells(d, plan->shape.marnetRow, marnet);
     for (int r = 1; r < d.MFG.Rows(); ++r) DefaultChannelCells(d, r, true);
     PutRowCells(d, d.MFG.Rows() - 1, second);
     PutSecondRec(d, "");
-    NoteGridShape(d);
     return dropped;
 }
 } // namespace
@@ -240,16 +255,17 @@ std::vector<DroppedChannel> AdjustArea_Marnet(EditorData& d) {
     return dropped;
 }
 
-void NoteGridShape(EditorData& d) {
-    const auto shape = ShapeOfRecords(d);
-    d.MarnetRow = shape && shape->rows == d.MFG.Rows() ? shape->marnetRow : 0;
+int RowAfterReshape(const EditorData& d, const std::string& radioOption, int row) {
+    const auto plan = PlanReshape(d, radioOption);
+    if (!plan) return row >= 1 && row <= d.MFG.Rows() - 2 ? row : 0;
+    return RowAfter(*plan, row);
 }
 
 std::vector<DroppedChannel> FitGridToRecords(EditorData& d) {
     std::vector<DroppedChannel> dropped;
     // A MARNET row the records no longer give; a row they add is the FARMCALL/MARNET update's.
     const int marnetRow = ShapedMarnetRow(d);
-    if (const auto shape = ShapeOfRecords(d);
+    if (const auto shape = ShapeOfRecords(d, d.RadioOption());
         shape && marnetRow > 0 && (shape->marnetRow != marnetRow || shape->rows != d.MFG.Rows())) {
         dropped = AdjustArea_Marnet(d);
         UpdateAreaNo(d);

@@ -64,8 +64,9 @@ struct DroppedChannel {
 // the MARNET row while there is one before and after (the area's own last channels are added or
 // dropped). Returns the dropped rows that held a frequency.
 std::vector<DroppedChannel> AdjustArea_Marnet(EditorData& d);
-// Notes the grid's MARNET row from the records, for a grid just shaped from them.
-void NoteGridShape(EditorData& d);
+// The row that channel row `row` becomes when AdjustArea_Marnet shapes the grid to `radioOption`;
+// 0 when that drops it. A record that gives no shape leaves the grid, and the row, as they are.
+int RowAfterReshape(const EditorData& d, const std::string& radioOption, int row);
 // After a dialog's OK changed the FARMCALL/MARNET record: the grid loses what a save would not
 // keep. A MARNET row the records no longer give (MARNET switched off) goes as AdjustArea_Marnet
 // drops it, and row 201's Rx while the second receiver is off (its word then comes from the

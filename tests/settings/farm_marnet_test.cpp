@@ -2,6 +2,7 @@
 #include "editor/settings/core/FarmMarnetSettings.h"
 #include "editor/settings/core/FarmMarnetUpdate.h"
 #include "editor/settings/core/FiveToneList.h"
+#include "editor/settings/core/FiveToneSnapshot.h"
 #include "editor/dataset/EditorData.h"
 #include "editor/dataset/GridRules.h"
 
@@ -190,6 +191,25 @@ TEST_F(FarmUpdateTest, SwitchingMarnetOffDropsTheExtraRow) {
     EXPECT_EQ(Cell(40, 1), "160.0000");
     std::vector<std::string> expected = {"AdjustArea_Marnet", "UpdateAreaNo"};
     EXPECT_EQ(w.calls, expected);
+}
+
+// The 5-tone window's Cancel puts back a grid that an earlier reshape took the MARNET row from:
+// the next change of channels per area finds that row again and moves it.
+TEST_F(FarmUpdateTest, CancelledFiveToneWindowKeepsTheMarnetRowFound) {
+    Apply("0|||||1|12345|40|0|151.000");
+    ASSERT_EQ(d.MFG.Rows(), 42);
+    const FiveToneSnapshot opened(d);
+    d.SetFarmMarnetInfo(kDefaultFarmMarnetInfo, RecordWrite::Quiet); // Clear
+    FitGridToRecords(d);
+    ASSERT_EQ(d.MFG.Rows(), 41);
+    opened.Restore(d);
+    auto o = Split(d.RadioOption());
+    o[kOptChInArea] = "38";
+    d.SetRadioOption(Join(o));
+    AdjustArea_Marnet(d);
+    EXPECT_EQ(d.MFG.Rows(), 41);
+    EXPECT_EQ(Cell(39, ColName2), "MARNET");
+    EXPECT_EQ(Cell(39, ColTxFreq), "151.000");
 }
 
 TEST_F(FarmUpdateTest, RowsOutsideTheChannelRowsAreNeverWritten) {

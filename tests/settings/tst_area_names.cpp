@@ -58,6 +58,7 @@ private slots:
     void init() {
         boxes = std::make_unique<ui::ScriptedMessageBox>();
         scope = std::make_unique<ui::ScopedMessageBox>(boxes.get());
+        main.reset(); // it leaves the data set it listens to before that goes
         data = std::make_unique<EditorData>();
         main = std::make_unique<RecordingMain>(*data);
         for (int i = 1; i <= 10; ++i)

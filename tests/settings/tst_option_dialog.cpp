@@ -58,6 +58,7 @@ private slots:
     void init() {
         boxes.clear();
         scope = std::make_unique<ui::ScopedMessageBox>(&boxes);
+        main.reset(); // it leaves the data set it listens to before that goes
         data = std::make_unique<EditorData>();
         main = std::make_unique<RecordingMain>(*data);
         data->Lang.Set("Foption_Msg", 1, kNotNumber.toStdString());

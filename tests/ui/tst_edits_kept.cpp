@@ -814,11 +814,15 @@ private slots:
     // ---- what a dialog's OK leaves on the grid is what Save keeps
 
     // A data set with FARMCALL or MARNET on, saved and opened again as a technician has it.
-    void OpenFarmDataSet(int band, const std::string& farm) {
+    // With `confirmList` the 5-tone window's OK takes the lines the update wrote into the list.
+    void OpenFarmDataSet(int band, const std::string& farm, bool confirmList = false) {
         Frm_Radio& w = *w_;
         SetBand(*d_, band);
         d_->SetFarmMarnetInfo(farm);
         UpdateFarmInfo(*d_); // what the FARMCALL/MARNET dialog's OK runs
+        if (confirmList)
+            QVERIFY(InDialog<Frm_5Tone>(
+                w.Menu_5Tone, [](Frm_5Tone* t) { QTest::mouseClick(t->Command1, Qt::LeftButton); }));
         files_->answer(Path("farm.dat"));
         QVERIFY(w.Menu_Save_Click());
         files_->answer(Path("farm.dat"));
@@ -869,45 +873,76 @@ private slots:
     }
 
     // With MARNET on, "Channels in each Area" adds or drops the area's own last channels: the
-    // MARNET channel stays the row after them, with its cells.
+    // MARNET channel stays the row after them, with its cells, and its base channel, call line
+    // 100 and the 5-tone window's "MARNET Channel" go with it into the file. A shape that leaves
+    // it no stored row is refused with the reason, typed or by Defaults. The box lists what went,
+    // a channel with only an Rx frequency too, and never the MARNET channel.
     void channelsPerAreaKeepTheMarnetRow_data() {
-        QTest::addColumn<int>("per");
-        QTest::newRow("39 -> 38") << 38;
-        QTest::newRow("39 -> 40") << 40;
+        QTest::addColumn<QString>("areas"); // empty: left as it is
+        QTest::addColumn<QString>("per");   // empty: the Defaults button
+        QTest::addColumn<int>("base");      // the MARNET channel after OK; 0: refused
+        QTest::addColumn<QString>("went");  // the box's lines after its heading
+        QTest::newRow("39 -> 38") << "" << "38" << 39 << "Ch:39  Rx Freq 140.0000";
+        QTest::newRow("39 -> 40") << "" << "40" << 41 << "";
+        QTest::newRow("39 -> 199") << "" << "199" << 200 << "";
+        QTest::newRow("39 -> 200") << "" << "200" << 0 << "";
+        QTest::newRow("Defaults") << "" << "" << 0 << "";
+        QTest::newRow("2 areas of 50") << "2" << "50" << 40 << "";
+        QTest::newRow("2 areas of 15") << "2" << "15" << 0 << "";
     }
     void channelsPerAreaKeepTheMarnetRow() {
-        QFETCH(int, per);
-        d_->SetCell(39, ColTxFreq, "140.0000", RecordWrite::Quiet); // the area's last channel
-        d_->SetCell(39, ColRxFreq, "140.0000", RecordWrite::Quiet);
-        OpenFarmDataSet(3, "0|||||1|12345|40|0|150");
+        QFETCH(QString, areas);
+        QFETCH(QString, per);
+        QFETCH(int, base);
+        QFETCH(QString, went);
+        d_->SetCell(39, ColRxFreq, "140.0000", RecordWrite::Quiet); // a monitoring channel, the area's last
+        OpenFarmDataSet(3, "0|||||1|12345|40|0|150", true);
         QCOMPARE(d_->MFG.Rows(), 42);
-        const std::vector<std::string> marnet = Cells(*d_)[39];
+        QCOMPARE(Split(d_->FiveToneChannels()[100]).at(3), std::string("40"));
+        const std::vector<std::string> marnet = Cells(*d_)[39]; // row 40
         QCOMPARE(marnet[ColName2], std::string("MARNET"));
-        QCOMPARE(Cell(39, ColTxFreq), std::string("140.0000"));
-        QVERIFY(InDialog<Frm_Option>(w_->Menu_RadioOption, [per](Frm_Option* o) {
-            o->TxtChInArea->setFocus();
-            o->TxtChInArea->selectAll();
-            QTest::keyClicks(o->TxtChInArea, QString::number(per));
+        const std::string option = d_->RadioOption();
+        auto typeOver = [](QLineEdit* box, const QString& text) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        QVERIFY(InDialog<Frm_Option>(w_->Menu_RadioOption, [&](Frm_Option* o) {
+            if (!areas.isEmpty()) typeOver(o->TxtNumberArea, areas);
+            if (per.isEmpty()) {
+                boxes_.answer(ui::MsgResult::Ok);
+                QTest::mouseClick(o->CommandDefault, Qt::LeftButton);
+            } else {
+                typeOver(o->TxtChInArea, per);
+            }
+            boxes_.clear();
             QTest::mouseClick(o->CommandOK, Qt::LeftButton);
+            QCOMPARE(o->isVisible(), base == 0);
         }));
-        QCOMPARE(Split(d_->RadioOption())[1], std::to_string(per));
-        QCOMPARE(d_->MFG.Rows(), per + 3);
-        std::vector<std::string> moved = Cells(*d_)[static_cast<size_t>(per)];
-        QCOMPARE(moved[ColNo], "Ch:" + std::to_string(per + 1));
+        auto line100Channel = [](const std::string& line) { return Split(line).at(3); };
+        if (base == 0) {
+            const QString reason = QString::fromStdString(d_->Lang.Text("Foption_Msg", 4)).arg(40);
+            QCOMPARE(boxes_.texts(), QStringList{reason});
+            QCOMPARE(d_->RadioOption(), option);
+            QVERIFY(Cells(*d_) == Cells(*Decoded(Path("farm.dat"))));
+            return;
+        }
+        const QString heading = QString::fromStdString(d_->Lang.Text("Fradio_Msg", 32));
+        QCOMPARE(boxes_.texts(), went.isEmpty() ? QStringList() : QStringList{heading + "\n" + went});
+        std::vector<std::string> moved = Cells(*d_)[static_cast<size_t>(base - 1)];
         moved[ColNo] = marnet[ColNo];
         QVERIFY(moved == marnet);
-        if (per < 39) {
-            QCOMPARE(boxes_.texts().size(), 1);
-            QVERIFY2(boxes_.texts()[0].contains("Ch:39") && boxes_.texts()[0].contains("140.0000"),
-                     qPrintable(boxes_.texts()[0]));
-        } else {
-            QVERIFY(boxes_.texts().isEmpty());
-            QCOMPARE(Cell(39, ColTxFreq), std::string("140.0000"));
-            QCOMPARE(Cell(40, ColTxFreq), std::string()); // a new channel of the area
-            QCOMPARE(Cell(40, ColName2), std::string());
-        }
+        QCOMPARE(Split(d_->FarmMarnetInfo())[7], std::to_string(base));
+        QVERIFY(InDialog<Frm_5Tone>(w_->Menu_5Tone, [base](Frm_5Tone* t) {
+            QCOMPARE(t->lbMarnet->text(), QString::number(base));
+            QCOMPARE(t->MFG5Tone->model()->index(99, 3).data().toString(), QString::number(base));
+        }));
         boxes_.clear();
         SavedAsShown();
+        auto back = Decoded(Path("after.dat"));
+        QCOMPARE(Split(back->FarmMarnetInfo())[7], std::to_string(base));
+        QCOMPARE(line100Channel(back->FiveToneChannels()[100]), std::to_string(base));
+        QCOMPARE(back->MFG.TextMatrix(base, ColName2), std::string("MARNET"));
     }
 
     // ---- texts

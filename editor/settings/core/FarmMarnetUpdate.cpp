@@ -125,6 +125,46 @@ std::string FarmCallText(const std::string& groupId, const std::string& position
     return FarmcallText(InsertRepeatTone(groupId + pos)) + (pos.empty() ? std::string() : pos.substr(pos.size() - 1));
 }
 
+int MarnetBaseRow(const EditorData& d) {
+    auto f = Split(d.FarmMarnetInfo());
+    if (f.size() != kFarmFieldCount || !IsOn(f, kMarnetOn)) return 0;
+    auto row = ToWhole(f[kMarnetMaxChannels]);
+    return row && *row >= 1 && *row <= d.MFG.Rows() - 2 ? static_cast<int>(*row) : 0;
+}
+
+std::optional<int> MarnetBaseAfter(const EditorData& d, const std::string& radioOption) {
+    const int base = MarnetBaseRow(d);
+    if (base == 0) return std::nullopt;
+    // Slot 201 belongs to the second receiver: a MARNET channel past 200 is not stored.
+    const int row = RowAfterReshape(d, radioOption, base);
+    return row <= kMaxChannels ? row : 0;
+}
+
+void MoveMarnetBase(EditorData& d, int from, int to) {
+    auto f = Split(d.FarmMarnetInfo());
+    if (from == to || from < 1 || to < 1 || f.size() != kFarmFieldCount) return;
+    f[kMarnetMaxChannels] = IntText(to);
+    d.SetFarmMarnetInfo(Join(f), RecordWrite::Quiet);
+    // The lines that call the base channel by its number; a line the user pointed elsewhere stays.
+    auto follow = [&](std::string& channel) {
+        if (ToWhole(channel) == from) channel = IntText(to);
+    };
+    for (int n : {kFarmcallLine1, kMarnetBaseLine}) {
+        auto line = Split(d.FiveToneChannels()[static_cast<size_t>(n)]);
+        if (line.size() != kToneLineFields) continue;
+        follow(line[kLineChannel]);
+        d.SetFiveToneLine(n, Join(line), RecordWrite::Quiet);
+    }
+    if (!d.PendingFiveTone) return;
+    FiveToneList& list = *d.PendingFiveTone;
+    list.MarnetLabel = IntText(to);
+    for (int n : {kFarmcallLine1, kMarnetBaseLine}) {
+        std::string channel = list.Cell(n, ToneColChannel);
+        follow(channel);
+        list.SetCell(n, ToneColChannel, channel);
+    }
+}
+
 std::vector<DroppedChannel> UpdateFarmInfo(EditorData& d) {
     auto f = Split(d.FarmMarnetInfo());
     if (f.size() != kFarmFieldCount) return {};

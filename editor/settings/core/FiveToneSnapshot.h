@@ -17,6 +17,7 @@ private:
     SpecialLines special_;
     std::string farmMarnetInfo_;
     GridStore grid_;
+    int marnetRow_;
 };
 
 } // namespace vt

@@ -5,6 +5,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/ScreenFit.h"
 #include "common/ui/WidgetBuild.h"
+#include "editor/settings/core/FarmMarnetUpdate.h"
 #include "editor/settings/core/OptionLists.h"
 #include "editor/settings/core/RadioOptionRecord.h"
 #include "editor/settings/ui/DroppedChannelsBox.h"
@@ -530,11 +531,22 @@ void Frm_Option::CommandOK_Click() {
     // The default channel and area belong to the write dialog; keep them inside the new counts.
     rec[kOptDefaultChannel] = CarriedDefaultIndex(carriedChannel_, rec.Areas() * rec.ChannelsPerArea());
     rec[kOptDefaultArea] = CarriedDefaultIndex(carriedArea_, rec.Areas());
-    OptionWork = rec.Join();
+    const std::string record = rec.Join();
+    // MARNET keeps its channel: a shape that would lose it is refused before anything changes.
+    const int marnetFrom = MarnetBaseRow(d_);
+    const std::optional<int> marnetTo = MarnetBaseAfter(d_, record);
+    if (marnetTo == 0) {
+        ui::MsgBox(OptionMsg[4].arg(marnetFrom), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+        TxtChInArea->setFocus(Qt::OtherFocusReason);
+        TxtChInArea->selectAll();
+        return;
+    }
+    OptionWork = record;
     d_.SetRadioOption(OptionWork);
     accept();
     UpdateScan(d_);
     const std::vector<DroppedChannel> dropped = AdjustArea_Marnet(d_);
+    if (marnetTo) MoveMarnetBase(d_, marnetFrom, *marnetTo);
     ValidateP(d_);
     ValidateT(d_);
     UpdateAreaNo(d_);
@@ -553,7 +565,8 @@ void Frm_Option::CommandDefault_Click() {
 }
 
 void Frm_Option::LoadMessages() {
-    for (int i = 1; i <= 3; ++i) OptionMsg[static_cast<size_t>(i)] = Q(d_.Lang.Text("Foption_Msg", i));
+    for (int i = 1; i <= 4; ++i)
+        OptionMsg[static_cast<size_t>(i)] = Q(d_.Lang.Text("Foption_Msg", i));
 }
 
 void Frm_Option::LoadLanguage() {

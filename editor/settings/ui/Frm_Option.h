@@ -36,7 +36,8 @@ public:
     void CommandDefault_Click();
 
     std::string OptionWork;
-    std::array<QString, 11> OptionMsg; // 1 not a number, 2 out of range, 3 restore defaults
+    // 1 not a number, 2 out of range, 3 restore defaults, 4 the MARNET channel would be lost (%1)
+    std::array<QString, 11> OptionMsg;
     int OptionEditError = 0;
 
     // Controls, named as the option fields they edit.
