@@ -8,7 +8,7 @@
 // its answers, one echo or every echo by a random time, answers the call with other bytes, sends
 // noise before the memory or right after the write command, starts with the rest of an earlier
 // read still on the line, or paces its line at 9600 baud.
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 #include "common/ExchangeFiles.h"
 #include "tests/sim/SimRadio.h"
 #include "tests/transmit/helpers/ToolFolder.h"
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 #include "transmit/core/TransmitDoc.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ struct FakeHost : TransmitHost {
     int timerStarts = 0;
     void StartTimer() override { ++timerStarts; }
     bool StopTimer() override { return true; }
-    void ResetProgress() override {}
+    void ResetProgress(int) override {}
     void SetProgress(int) override {}
     void DisableStart() override {}
     void ConnectionChanged() override {}

@@ -2,7 +2,7 @@
 // one-second supervision, the command line, the texts and the tool's file operations.
 #include "common/ExchangeFiles.h"
 #include "tests/transmit/helpers/ToolFolder.h"
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 #include "transmit/core/HandshakeReply.h"
 #include "transmit/core/ReadReception.h"
 #include "transmit/core/Supervisor.h"
