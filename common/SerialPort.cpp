@@ -281,8 +281,7 @@ bool SerialPort::Open(const std::filesystem::path& device, const SerialSettings&
     }
     countersAtOpen_ = {};
     countersKept_ = counters_->Get(fd, &countersAtOpen_);
-    markState_ = 0;
-    marked_ = 0;
+    marks_ = {};
     uint64_t drained;
     while (::read(wake_, &drained, sizeof drained) > 0) {
     }
@@ -417,36 +416,10 @@ size_t SerialPort::Read(uint8_t* out, size_t max, size_t* clean) {
     std::lock_guard lock(readMutex_);
     for (;;) {
         ssize_t n = ::read(fd, out, max);
-        if (n > 0) return Unmark(out, static_cast<size_t>(n), clean);
+        if (n > 0) return marks_.Take(out, static_cast<size_t>(n), clean);
         if (n < 0 && errno == EINTR) continue;
         return 0;
     }
-}
-
-size_t SerialPort::Unmark(uint8_t* bytes, size_t n, size_t* clean) {
-    size_t out = 0;
-    bool faulted = false;
-    auto mark = [&] {
-        if (!faulted && clean) *clean = out;
-        faulted = true;
-        ++marked_;
-    };
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t b = bytes[i];
-        if (markState_ == 0) {
-            if (b == 0xFF) markState_ = 1;
-            else bytes[out++] = b;
-        } else if (markState_ == 1) {
-            markState_ = b == 0x00 ? 2 : 0;
-            if (b == 0xFF) bytes[out++] = 0xFF;
-            else if (b != 0x00) mark(); // no such sequence comes from the driver: not data either
-        } else {
-            markState_ = 0;
-            mark(); // the byte that came with the error
-        }
-    }
-    if (!faulted && clean) *clean = out;
-    return out;
 }
 
 LineErrors SerialPort::Errors() const {
@@ -454,7 +427,8 @@ LineErrors SerialPort::Errors() const {
     int fd = fd_.load();
     if (countersKept_ && fd >= 0 && counters_->Get(fd, &now)) now = now.Since(countersAtOpen_);
     else now = {};
-    now.marked = marked_;
+    std::lock_guard lock(readMutex_);
+    now.marked = marks_.Marked();
     return now;
 }
 
@@ -481,7 +455,7 @@ SerialPort::Wait SerialPort::WaitReadable(int timeoutMs) {
 bool SerialPort::PurgeRx() {
     int fd = fd_.load();
     std::lock_guard lock(readMutex_);
-    markState_ = 0;
+    marks_.Restart();
     return fd >= 0 && ::tcflush(fd, TCIFLUSH) == 0;
 }
 

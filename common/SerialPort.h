@@ -10,6 +10,8 @@
 // kept out too: a UUCP lock file of a live process, or the terminal's exclusive flag set by
 // another opener, refuse the open (root included); the port takes a UUCP lock file of its own
 // where the lock folder lets it, and a dead process's lock is taken over.
+#include "common/MarkedStream.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -145,8 +147,6 @@ public:
 
 private:
     int PollFd(short events, int timeoutMs, short* revents);
-    // Takes the line's marks out of raw bytes, in place; returns how many data bytes are left.
-    size_t Unmark(uint8_t* bytes, size_t n, size_t* clean);
     // Gives the descriptor back as it was found and closes it.
     void Release(int fd);
     // False (and *error) when a live process holds the UUCP lock of the device; otherwise takes
@@ -159,10 +159,8 @@ private:
     // The driver's counters at Open; countersKept_ false when it keeps none.
     LineErrors countersAtOpen_;
     bool countersKept_ = false;
-    // Where the unmarking stands between reads: 0 nothing pending, 1 after 0xFF, 2 after 0xFF 0x00.
-    int markState_ = 0;
-    std::atomic<long> marked_{0};
-    std::mutex readMutex_;
+    MarkedStream marks_;
+    mutable std::mutex readMutex_;
     // The driver's flags before low-latency mode was asked for; -1 when nothing was changed.
     int savedDriverFlags_ = -1;
     std::vector<std::filesystem::path> lockFolders_ = SystemPortLockFolders();

@@ -71,9 +71,14 @@ private slots:
         run.Launch({"/W"});
         run.PressStart();
         QVERIFY(run.WaitForEnd(60000));
+        const auto ended = steady_clock::now();
         QCOMPARE(run.boxes.texts(), QStringList{"Error: Incorrect Echo Data!"});
         QCOMPARE(run.Finish(), 0x40);
         QCOMPARE(run.Doc().WriteIndex(), 100);
+        // At once, not at the stall ticks 3 to 4 s later.
+        const auto wrong = run.radio.ReceivedTimed().at(4 + 100).at;
+        QVERIFY2(ended - wrong < milliseconds(1500),
+                 qPrintable(QString("%1 ms").arg(duration_cast<milliseconds>(ended - wrong).count())));
         // The radio has stored byte 100 already: a resend would shift the rest, so it is the end.
         QCOMPARE(run.radio.Received().size(), size_t(4 + 101));
     }
@@ -99,6 +104,80 @@ private slots:
         QVERIFY(std::equal(image.begin(), image.begin() + 0x3BFF, memory.begin()));
         test::WaitUntil([] { return false; }, 50); // let the last copy arrive
         QCOMPARE(run.Doc().WriteIndex(), 0x3BFF);
+    }
+
+    // STOP while the handshake pauses: the window answers at once, and nothing more goes out, no
+    // command and no image byte.
+    void stopDuringTheHandshakeSendsNothingMore() {
+        for (const char* mode : {"/W", "/R"}) {
+            ToolRun run(std::string("stop_handshake_") + mode[1]);
+            run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
+            run.Launch({mode});
+            steady_clock::time_point pressed;
+            QTimer::singleShot(500, [&] {
+                pressed = steady_clock::now();
+                run.PressStop();
+            });
+            run.PressStart();
+            QVERIFY2(run.WaitForEnd(10000), mode);
+            const auto ended = steady_clock::now();
+            QVERIFY2(run.radio.SentCount() >= 2, mode); // the reply came before STOP
+            QVERIFY2(ended - pressed < milliseconds(300), qPrintable(QString("%1: %2 ms").arg(mode).arg(duration_cast<milliseconds>(ended - pressed).count())));
+            QCOMPARE(run.radio.Received(), std::vector<uint8_t>{0x8C});
+            QCOMPARE(run.boxes.texts(), QStringList{});
+            QCOMPARE(run.Finish(), 8);
+        }
+    }
+
+    // A break, a framing, parity or overrun error on the line ends a write with the echo error and
+    // a read as interrupted, at once, and the box says what the line did. A pseudo-terminal keeps
+    // no counters: the test plays a driver that does.
+    void lineErrorsEndTheTransfer() {
+        struct BrokenLine : SerialLineCounters {
+            std::function<bool()> broken;
+            bool Get(int, LineErrors* counts) override {
+                *counts = {};
+                if (broken()) counts->breaks = 1;
+                return true;
+            }
+        };
+        for (const char* mode : {"/W", "/R"}) {
+            const bool write = mode[1] == 'W';
+            BrokenLine line;
+            ToolRun run(std::string("line_errors_") + mode[1]);
+            line.broken = [&] { return write ? run.radio.StoredCount() >= 3000 : run.radio.StreamedCount() >= 5000; };
+            run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
+            run.Launch({mode});
+            run.Doc().SetLineCounters(line);
+            run.PressStart();
+            QVERIFY2(run.WaitForEnd(60000), mode);
+            const auto device = run.folder.File("ports") / ("COM" + std::to_string(test::kTestPort));
+            const std::string first = write ? "Error: Incorrect Echo Data!" : "Error: Interrupted Data!";
+            QCOMPARE(run.boxes.texts(), QStringList{QString::fromStdString(first + "\n" + device.string() +
+                                                                           ": the line showed errors (breaks: 1)")});
+            QCOMPARE(run.Finish(), write ? 0x40 : 0x20);
+            if (write) QVERIFY(run.radio.StoredCount() < 3100);
+            else QVERIFY(!std::filesystem::exists(run.folder.File("rbuffer.bin")));
+        }
+    }
+
+    // However slowly the echoes come, the bar moves with the bytes confirmed.
+    void progressMovesWithTheConfirmedBytes() {
+        sim::SimOptions opt;
+        opt.echoDelayMs = 90;
+        ToolRun run("write_progress", opt);
+        run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
+        run.Launch({"/W"});
+        run.PressStart();
+        QVERIFY(test::WaitUntil([&] { return run.radio.StoredCount() > 0; }, 10000));
+        std::vector<int> seen;
+        for (int tick = 0; tick < 3; ++tick) {
+            test::WaitUntil([] { return false; }, 1100);
+            seen.push_back(run.Window().ProgressBar()->value());
+        }
+        run.PressStop();
+        QVERIFY2(0 < seen[0] && seen[0] < seen[1] && seen[1] < seen[2],
+                 qPrintable(QString("%1 %2 %3").arg(seen[0]).arg(seen[1]).arg(seen[2])));
     }
 
     void shortWriteBufferSendsNothingUntilStop() {

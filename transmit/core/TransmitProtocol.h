@@ -16,6 +16,8 @@ public:
     void OnTimer();
 
     const Supervisor& Supervision() const { return supervisor_; }
+    // In the pauses between the radio's reply and the first image byte.
+    bool Handshaking() const { return handshaking_; }
 
 private:
     void OnHandshakeBytes(const uint8_t* bytes, size_t n);

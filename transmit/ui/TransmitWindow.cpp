@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <thread>
+
 namespace vt {
 
 namespace {
@@ -36,7 +38,12 @@ TransmitWindow::TransmitWindow(const std::filesystem::path& programFolder, QWidg
     connect(&timer_, &QTimer::timeout, this, [this] { protocol_->OnTimer(); });
     connect(start_, &QPushButton::clicked, this, [this] { doc_->OnStart(); });
     connect(stop_, &QPushButton::clicked, this, [this] { doc_->OnStop(); });
-    doc_->SetPause([this](std::chrono::milliseconds time) { PauseHandlingEvents(time); });
+    doc_->SetPause([this](std::chrono::milliseconds time) {
+        // The handshake's pauses take seconds; the one after the call byte is short and comes
+        // before the reply can be handled, as it always has.
+        if (protocol_->Handshaking()) PauseHandlingEvents(time);
+        else std::this_thread::sleep_for(time);
+    });
     ConnectionChanged();
 }
 
