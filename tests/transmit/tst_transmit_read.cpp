@@ -64,7 +64,7 @@ private slots:
         QVERIFY(run.WaitForEnd(30000));
         QCOMPARE(run.boxes.texts(), QStringList{"Error: Interrupted Data!\nThe radio was silent for 3 s."});
         QCOMPARE(run.Finish(), 0x20);
-        QCOMPARE(run.Window().ProgressBar()->value(), 50);
+        QCOMPARE(run.Window().ProgressBar()->value(), 8000); // bytes, of 16,000
     }
 
     void unwritableReadBufferIsNotReportedAsCompleted() {
