@@ -217,6 +217,38 @@ TEST(TransmitDoc, AByteIsNeverSentAgainWhateverItsEchoDoes) {
     }
 }
 
+// After the last byte's echo the line must stay quiet a moment: a byte more means the radio
+// stored something after the image, and the write is lost; quiet, the write is done.
+TEST(TransmitDoc, AWriteIsDoneOnlyOnceTheLineStaysQuietAfterTheLastEcho) {
+    for (bool more : {false, true}) {
+        SCOPED_TRACE(more ? "the last byte echoed again" : "quiet");
+        DocFixture f(more ? "doc_last_more" : "doc_last_quiet", "/W");
+        f.doc.Image()[kWriteLength - 2] = 0x30;
+        f.doc.Image()[kWriteLength - 1] = 0x31;
+        ASSERT_TRUE(f.doc.OpenPort());
+        f.doc.StartWriteAt(kWriteLength - 2);
+        f.doc.SetState(StateTransferring);
+        f.doc.ArmEcho();
+        f.doc.SignalEcho();
+        ASSERT_EQ(NextByte(f.line, 5000), 0x30);
+        Echo(f.line, 0x30);
+        ASSERT_EQ(NextByte(f.line, 5000), 0x31);
+        Echo(f.line, 0x31, more ? 2 : 1);
+        ASSERT_TRUE(Eventually([&] { return f.doc.WriteIndex() == kWriteLength; }));
+        EXPECT_NE(f.doc.State(), StateDone) << "not before the line stayed quiet";
+        if (more) {
+            EXPECT_TRUE(Eventually([&] { return f.doc.Fault() == TransferFault::AfterTheLast; }));
+            EXPECT_TRUE(Eventually([&] { return f.host.notifications.load() == 1; })) << "the window ends it now";
+            std::this_thread::sleep_for(300ms);
+            EXPECT_NE(f.doc.State(), StateDone);
+        } else {
+            EXPECT_TRUE(Eventually([&] { return f.doc.State() == StateDone; }));
+            EXPECT_FALSE(f.doc.EchoFailed());
+        }
+        f.doc.ClosePort();
+    }
+}
+
 TEST(TransmitDoc, EchoesAreMatchedOnlyAfterTheHandshake) {
     DocFixture f("doc_early_echo", "/W");
     f.doc.Image()[0] = 0x83; // the radio's reply byte happens to equal image byte 0
