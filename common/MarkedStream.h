@@ -8,7 +8,7 @@
 namespace vt {
 
 class MarkedStream {
-public:
+  public:
     // Takes the marks out of n raw bytes, in place; returns how many data bytes are left.
     // *clean (when given) is how many of them came before the first marked byte.
     size_t Take(uint8_t* bytes, size_t n, size_t* clean = nullptr);
@@ -17,7 +17,7 @@ public:
     // The receive queue was purged: a mark begun before it ends nowhere.
     void Restart() { state_ = State::Plain; }
 
-private:
+  private:
     enum class State { Plain, AfterFF, AfterFF00 };
     State state_ = State::Plain;
     long marked_ = 0;
