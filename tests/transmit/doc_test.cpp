@@ -313,6 +313,44 @@ TEST(TransmitDoc, WriteLineThreadsShareOneCpuWhenRealTime) {
     }
 }
 
+// The first byte's second echo may already be on the port when the 100 ms of quiet end, not yet
+// taken by a reader that could not run: the line was not quiet, and the radio echoes twice. A
+// thread as urgent as the reader, on its CPU, holds it back for 400 ms (real-time only).
+TEST(TransmitDoc, ASecondEchoStillQueuedIsNoQuietLine) {
+    if (!RealTimeAllowed()) GTEST_SKIP() << "needs real-time priority";
+    DocFixture f("doc_second_queued", "/W");
+    for (int i = 0; i < 3; ++i) f.doc.Image()[size_t(i)] = uint8_t(0x42 + i);
+    ASSERT_TRUE(f.doc.OpenPort());
+    f.doc.SetState(StateTransferring);
+    f.doc.ArmEcho();
+    f.doc.SignalEcho();
+    ASSERT_EQ(NextByte(f.line, 5000), 0x42);
+    Echo(f.line, 0x42);
+    std::this_thread::sleep_for(30ms); // the reader books it; the writer's 100 ms begin
+    const ThreadView reader = LineThreads()["line reader"];
+    std::atomic<bool> spinning{false};
+    std::thread blocker([&] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(std::stoi(reader.cpus), &set);
+        pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+        sched_param param{};
+        param.sched_priority = reader.priority;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+        spinning = true;
+        for (auto until = std::chrono::steady_clock::now() + 400ms; std::chrono::steady_clock::now() < until;) {
+        }
+    });
+    while (!spinning) std::this_thread::yield();
+    Echo(f.line, 0x42); // queued at once; the reader takes it only after the blocker
+    blocker.join();
+    ASSERT_EQ(NextByte(f.line, 5000), 0x43);
+    Echo(f.line, 0x43, 2);
+    EXPECT_EQ(NextByte(f.line, 5000), 0x44);
+    EXPECT_FALSE(f.doc.EchoFailed());
+    f.doc.ClosePort();
+}
+
 TEST(TransmitDoc, SendCommandWithoutConnectionSaysSo) {
     test::ToolFolder folder("doc_noconn");
     FakeHost host;
