@@ -15,6 +15,7 @@
 #include <pthread.h>
 #include <pty.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -343,6 +344,12 @@ TEST(TransmitDoc, ASecondEchoStillQueuedIsNoQuietLine) {
     });
     while (!spinning) std::this_thread::yield();
     Echo(f.line, 0x42); // queued at once; the reader takes it only after the blocker
+    int queued = 0;
+    for (int i = 0; i < 50 && queued == 0; ++i) {
+        ::ioctl(f.line.slave, FIONREAD, &queued);
+        if (queued == 0) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_GT(queued, 0) << "the line did not hand the echo on while the reader waited";
     blocker.join();
     ASSERT_EQ(NextByte(f.line, 5000), 0x43);
     Echo(f.line, 0x43, 2);
