@@ -106,23 +106,30 @@ private slots:
         QCOMPARE(run.Doc().WriteIndex(), 0x3BFF);
     }
 
-    // STOP while the handshake pauses: the window answers at once, and nothing more goes out, no
-    // command and no image byte.
+    // STOP or the close box while the handshake pauses: the window answers at once, and nothing
+    // more goes out, no command and no image byte.
     void stopDuringTheHandshakeSendsNothingMore() {
-        for (const char* mode : {"/W", "/R"}) {
-            ToolRun run(std::string("stop_handshake_") + mode[1]);
+        const struct {
+            const char* mode;
+            bool closeBox;
+        } cases[] = {{"/W", false}, {"/R", false}, {"/W", true}};
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.mode + 1) + (c.closeBox ? " close box" : " STOP");
+            ToolRun run("stop_handshake_" + std::to_string(&c - cases));
             run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
-            run.Launch({mode});
+            run.Launch({c.mode});
             steady_clock::time_point pressed;
             QTimer::singleShot(500, [&] {
                 pressed = steady_clock::now();
-                run.PressStop();
+                if (c.closeBox) run.Window().close();
+                else run.PressStop();
             });
             run.PressStart();
-            QVERIFY2(run.WaitForEnd(10000), mode);
+            QVERIFY2(run.WaitForEnd(10000), name.c_str());
             const auto ended = steady_clock::now();
-            QVERIFY2(run.radio.SentCount() >= 2, mode); // the reply came before STOP
-            QVERIFY2(ended - pressed < milliseconds(300), qPrintable(QString("%1: %2 ms").arg(mode).arg(duration_cast<milliseconds>(ended - pressed).count())));
+            QVERIFY2(run.radio.SentCount() >= 2, name.c_str()); // the reply came before STOP
+            QVERIFY2(ended - pressed < milliseconds(300),
+                     qPrintable(QString("%1: %2 ms").arg(name.c_str()).arg(duration_cast<milliseconds>(ended - pressed).count())));
             QCOMPARE(run.radio.Received(), std::vector<uint8_t>{0x8C});
             QCOMPARE(run.boxes.texts(), QStringList{});
             QCOMPARE(run.Finish(), 8);
