@@ -135,7 +135,7 @@ private:
     std::atomic<bool> m_bConnected{false}; // window (OpenPort, ClosePort) / all three
     std::atomic<int> m_nState{StateIdle};  // window, and the writer when a write is done / all three
     std::atomic<int> m_nWriteIndex{0};     // reader (a matched echo) / writer, window (the timer)
-    std::atomic<TransferFault> m_nFault{TransferFault::None}; // reader / all three
+    std::atomic<TransferFault> m_nFault{TransferFault::None}; // reader, writer (after the last echo) / all three
     std::atomic<bool> m_bPortLost{false}; // reader / window, writer
     std::string m_strDevice;     // window (OpenPort) / window
     LineErrors m_lineBase;       // window, before the reader looks (ArmEcho, the read command) / reader, window
