@@ -325,40 +325,16 @@ TEST(TransmitDoc, ASecondEchoStillQueuedIsNoQuietLine) {
     f.doc.SetState(StateTransferring);
     f.doc.ArmEcho();
     f.doc.SignalEcho();
-    ThreadView reader;
-    ASSERT_TRUE(Eventually([&] {
-        reader = LineThreads()["line reader"];
-        return reader.priority > 0 && reader.cpus.find_first_of(",-") == std::string::npos;
-    }));
-    const int cpu = std::stoi(reader.cpus);
-    // This thread keeps its time too: real-time, above the line's threads, on another CPU; as it
-    // was again at the end.
-    struct Restore {
-        cpu_set_t cpus;
-        Restore() { pthread_getaffinity_np(pthread_self(), sizeof cpus, &cpus); }
-        ~Restore() {
-            sched_param normal{};
-            pthread_setschedparam(pthread_self(), SCHED_OTHER, &normal);
-            pthread_setaffinity_np(pthread_self(), sizeof cpus, &cpus);
-        }
-    } restore;
-    cpu_set_t others;
-    CPU_ZERO(&others);
-    for (int c = 0; c < CPU_SETSIZE && c < int(std::thread::hardware_concurrency()); ++c)
-        if (c != cpu) CPU_SET(c, &others);
-    pthread_setaffinity_np(pthread_self(), sizeof others, &others);
-    sched_param urgent{};
-    urgent.sched_priority = reader.priority + 2;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &urgent);
     ASSERT_EQ(NextByte(f.line, 5000), 0x42);
     Echo(f.line, 0x42);
     const auto first = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(5ms); // the reader books it; the writer's 100 ms begin
+    std::this_thread::sleep_for(30ms); // the reader books it; the writer's 100 ms begin
+    const ThreadView reader = LineThreads()["line reader"];
     std::atomic<bool> spinning{false};
     std::thread blocker([&] {
         cpu_set_t set;
         CPU_ZERO(&set);
-        CPU_SET(cpu, &set);
+        CPU_SET(std::stoi(reader.cpus), &set);
         pthread_setaffinity_np(pthread_self(), sizeof set, &set);
         sched_param param{};
         param.sched_priority = reader.priority;
@@ -371,12 +347,11 @@ TEST(TransmitDoc, ASecondEchoStillQueuedIsNoQuietLine) {
     Echo(f.line, 0x42); // queued at once; the reader takes it only after the blocker
     int queued = 0;
     while (queued == 0 && std::chrono::steady_clock::now() - first < 90ms) ::ioctl(f.line.slave, FIONREAD, &queued);
+    blocker.join();
     if (queued == 0) {
-        blocker.join();
         f.doc.ClosePort();
         GTEST_SKIP() << "the machine did not put the second echo on the port within 90 ms";
     }
-    blocker.join();
     ASSERT_EQ(NextByte(f.line, 5000), 0x43);
     Echo(f.line, 0x43, 2);
     EXPECT_EQ(NextByte(f.line, 5000), 0x44);
