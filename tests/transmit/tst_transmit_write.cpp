@@ -148,20 +148,27 @@ private slots:
                 return true;
             }
         };
-        for (const char* mode : {"/W", "/R"}) {
-            const bool write = mode[1] == 'W';
+        const struct {
+            const char* mode;
+            uint8_t language;
+            const char* box; // "%1" the device
+        } cases[] = {
+            {"/W", 0, "Error: Incorrect Echo Data!\n%1: the line showed errors (breaks: 1)"},
+            {"/R", 0, "Error: Interrupted Data!\n%1: the line showed errors (breaks: 1)"},
+            {"/W", 1, "错误: 电台回显错误!\n%1: 线路出错 (中断: 1)"},
+        };
+        for (const auto& c : cases) {
+            const bool write = c.mode[1] == 'W';
             BrokenLine line;
-            ToolRun run(std::string("line_errors_") + mode[1]);
+            ToolRun run("line_errors_" + std::to_string(&c - cases), {}, c.language);
             line.broken = [&] { return write ? run.radio.StoredCount() >= 3000 : run.radio.StreamedCount() >= 5000; };
             run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
-            run.Launch({mode});
+            run.Launch({c.mode});
             run.Doc().SetLineCounters(line);
             run.PressStart();
-            QVERIFY2(run.WaitForEnd(60000), mode);
+            QVERIFY2(run.WaitForEnd(60000), c.box);
             const auto device = run.folder.File("ports") / ("COM" + std::to_string(test::kTestPort));
-            const std::string first = write ? "Error: Incorrect Echo Data!" : "Error: Interrupted Data!";
-            QCOMPARE(run.boxes.texts(), QStringList{QString::fromStdString(first + "\n" + device.string() +
-                                                                           ": the line showed errors (breaks: 1)")});
+            QCOMPARE(run.boxes.texts(), QStringList{QString::fromUtf8(c.box).arg(QString::fromStdString(device.string()))});
             QCOMPARE(run.Finish(), write ? 0x40 : 0x20);
             if (write) QVERIFY(run.radio.StoredCount() < 3100);
             else QVERIFY(!std::filesystem::exists(run.folder.File("rbuffer.bin")));
