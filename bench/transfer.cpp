@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
         writesOk = writesOk && w.status == 0x80 && w.right;
     }
     std::printf("writes: %d in all: %d completed with the radio exact; %d ended 0x40 (%d after three seconds in "
-                "all without an echo, every byte sent once and in order; %d with something else on the line); %d "
+                "a row without an echo, every byte sent once and in order; %d with something else on the line); %d "
                 "ended otherwise; %d COMPLETED OVER A WRONG IMAGE\n",
                 writes, exact, stalled + otherEcho, stalled, otherEcho, other, wrong);
 

@@ -65,7 +65,10 @@ bool Configure(int fd, const SerialSettings& s, std::string* error) {
     tio.c_cflag |= kSizes[s.dataBits - 5] | CLOCAL | CREAD;
     if (s.parity == 'e' || s.parity == 'E') tio.c_cflag |= PARENB;
     else if (s.parity == 'o' || s.parity == 'O') tio.c_cflag |= PARENB | PARODD;
-    if (s.parity != 'n' && s.parity != 'N') tio.c_iflag |= INPCK;
+    // A break, a framing or a parity error is marked in the stream (0xFF 0x00 and the byte; a
+    // data 0xFF comes doubled) instead of reading as a plain byte, most often 0x00.
+    tio.c_iflag &= ~(IGNBRK | BRKINT | IGNPAR | ISTRIP);
+    tio.c_iflag |= INPCK | PARMRK;
     if (s.stopBits == 2) tio.c_cflag |= CSTOPB;
     tio.c_iflag &= ~(IXON | IXOFF | IXANY);
     tio.c_cc[VMIN] = 0; // reads return at once with what is queued
@@ -158,7 +161,30 @@ bool CreateLockFile(const std::filesystem::path& lock, bool* exists) {
     ::unlink(temp.c_str());
     return ok;
 }
+
+class KernelLineCounters : public SerialLineCounters {
+public:
+    bool Get(int fd, LineErrors* counts) override {
+        serial_icounter_struct ic{};
+        if (::ioctl(fd, TIOCGICOUNT, &ic) != 0) return false;
+        counts->breaks = ic.brk;
+        counts->framing = ic.frame;
+        counts->parity = ic.parity;
+        counts->overruns = static_cast<long>(ic.overrun) + ic.buf_overrun;
+        return true;
+    }
+};
 } // namespace
+
+LineErrors LineErrors::Since(const LineErrors& before) const {
+    return {marked - before.marked, breaks - before.breaks, framing - before.framing, parity - before.parity,
+            overruns - before.overruns};
+}
+
+SerialLineCounters& SystemSerialLineCounters() {
+    static KernelLineCounters counters;
+    return counters;
+}
 
 std::vector<std::filesystem::path> SystemPortLockFolders() {
     // Only the tests set it: each of their runs keeps its lock files in a folder of its own, so
@@ -181,7 +207,7 @@ void MakeThreadTimeCritical() {
 
 SerialPort::SerialPort() : SerialPort(SystemSerialDriverFlags()) {}
 
-SerialPort::SerialPort(SerialDriverFlags& driver) : driver_(driver) {
+SerialPort::SerialPort(SerialDriverFlags& driver) : driver_(driver), counters_(&SystemSerialLineCounters()) {
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 }
 
@@ -253,6 +279,9 @@ bool SerialPort::Open(const std::filesystem::path& device, const SerialSettings&
         Release(fd);
         return false;
     }
+    countersAtOpen_ = {};
+    countersKept_ = counters_->Get(fd, &countersAtOpen_);
+    marks_ = {};
     uint64_t drained;
     while (::read(wake_, &drained, sizeof drained) > 0) {
     }
@@ -380,15 +409,27 @@ size_t SerialPort::Write(const uint8_t* data, size_t size) {
     return done;
 }
 
-size_t SerialPort::Read(uint8_t* out, size_t max) {
+size_t SerialPort::Read(uint8_t* out, size_t max, size_t* clean) {
     int fd = fd_.load();
+    if (clean) *clean = 0;
     if (fd < 0 || max == 0) return 0;
+    std::lock_guard lock(readMutex_);
     for (;;) {
         ssize_t n = ::read(fd, out, max);
-        if (n > 0) return static_cast<size_t>(n);
+        if (n > 0) return marks_.Take(out, static_cast<size_t>(n), clean);
         if (n < 0 && errno == EINTR) continue;
         return 0;
     }
+}
+
+LineErrors SerialPort::Errors() const {
+    LineErrors now;
+    int fd = fd_.load();
+    if (countersKept_ && fd >= 0 && counters_->Get(fd, &now)) now = now.Since(countersAtOpen_);
+    else now = {};
+    std::lock_guard lock(readMutex_);
+    now.marked = marks_.Marked();
+    return now;
 }
 
 size_t SerialPort::Queued() const {
@@ -413,6 +454,8 @@ SerialPort::Wait SerialPort::WaitReadable(int timeoutMs) {
 
 bool SerialPort::PurgeRx() {
     int fd = fd_.load();
+    std::lock_guard lock(readMutex_);
+    marks_.Restart();
     return fd >= 0 && ::tcflush(fd, TCIFLUSH) == 0;
 }
 

@@ -10,6 +10,8 @@
 // kept out too: a UUCP lock file of a live process, or the terminal's exclusive flag set by
 // another opener, refuse the open (root included); the port takes a UUCP lock file of its own
 // where the lock folder lets it, and a dead process's lock is taken over.
+#include "common/MarkedStream.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +43,31 @@ public:
 };
 // The one that asks the kernel.
 SerialDriverFlags& SystemSerialDriverFlags();
+
+// What the line itself did wrong since the port opened. A byte that came with a break or a
+// framing or parity error is marked in the received stream (it is never handed on as data);
+// where the driver keeps counters it also says which it was, and counts overruns (bytes lost
+// before anyone could read them), which leave no mark.
+struct LineErrors {
+    long marked = 0;   // bytes received with a break or a framing or parity error
+    long breaks = 0;   // the driver's counters from here on; zero where it keeps none
+    long framing = 0;
+    long parity = 0;
+    long overruns = 0;
+    bool Any() const { return marked || breaks || framing || parity || overruns; }
+    LineErrors Since(const LineErrors& before) const;
+};
+
+// The driver's error counters (TIOCGICOUNT) behind a seam: a pseudo-terminal keeps none and
+// cannot raise a break, so tests play a driver that does.
+class SerialLineCounters {
+public:
+    virtual ~SerialLineCounters() = default;
+    // The counters as they stand (marked left 0); false when the driver keeps none.
+    virtual bool Get(int fd, LineErrors* counts) = 0;
+};
+// The one that asks the kernel.
+SerialLineCounters& SystemSerialLineCounters();
 
 // Gives the calling thread time-critical scheduling where the system allows it (real-time
 // priority, the finest timer slack), so that a stop-and-wait line is not paced by other work on
@@ -84,6 +111,11 @@ public:
     // takes effect at the next Open.
     void SetLockFolders(std::vector<std::filesystem::path> folders) { lockFolders_ = std::move(folders); }
     bool IsOpen() const { return fd_.load() >= 0; }
+    // Where the driver's error counters are read (the kernel's unless a test says so; it must
+    // outlive the port); takes effect at the next Open.
+    void SetLineCounters(SerialLineCounters& counters) { counters_ = &counters; }
+    // What the line did wrong since the port opened.
+    LineErrors Errors() const;
     // True from the start of Close() on: threads of the port leave their loops when they see it.
     bool Closing() const { return closing_.load(); }
 
@@ -97,9 +129,11 @@ public:
     // written: fewer on an error, a hang-up or Close().
     size_t Write(const uint8_t* data, size_t size);
     size_t Write(const std::vector<uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
-    // Reads what is queued, at most max bytes, without waiting.
-    size_t Read(uint8_t* out, size_t max);
-    // Bytes waiting in the receive queue.
+    // Reads what is queued, at most max bytes, without waiting. Bytes that came with a line error
+    // are counted and left out; *clean (when given) is how many of the bytes returned came before
+    // the first of them (all of them when none came).
+    size_t Read(uint8_t* out, size_t max, size_t* clean = nullptr);
+    // Bytes waiting in the receive queue (a 0xFF, or a byte with a line error, takes more than one).
     size_t Queued() const;
     // Waits until bytes are queued, the port is closed, the line hangs up, or the time-out
     // (negative: none) passes.
@@ -121,6 +155,12 @@ private:
     void DropLockFile();
 
     SerialDriverFlags& driver_;
+    SerialLineCounters* counters_;
+    // The driver's counters at Open; countersKept_ false when it keeps none.
+    LineErrors countersAtOpen_;
+    bool countersKept_ = false;
+    MarkedStream marks_;
+    mutable std::mutex readMutex_;
     // The driver's flags before low-latency mode was asked for; -1 when nothing was changed.
     int savedDriverFlags_ = -1;
     std::vector<std::filesystem::path> lockFolders_ = SystemPortLockFolders();

@@ -80,7 +80,7 @@ TEST(SerialPort, MovesEveryByteValueBothWays) {
     SerialPort port;
     ASSERT_TRUE(port.Open(line.path));
     std::vector<uint8_t> all(256);
-    for (int i = 0; i < 256; ++i) all[i] = uint8_t(i);
+    for (int i = 0; i < 256; ++i) all[i] = uint8_t(i + 0x80); // 0xFF and 0x00 amid the others
     EXPECT_EQ(port.Write(all), 256u);
     EXPECT_EQ(line.Take(256), all);
 

@@ -230,38 +230,46 @@ void SimRadio::OnByte(uint8_t b, Clock::time_point now) {
         break;
     }
     case Phase::Writing: {
-        if (opt_.stopAfter >= 0 && stored_ >= static_cast<size_t>(opt_.stopAfter)) break;
-        if (stored_ > 0 && outHead_ < out_.size()) ++early_;
-        size_t index = stored_++;
-        if (index < kMemorySize) memory_[index] = b;
-        uint8_t echo = b;
-        if (opt_.corruptEchoFrom >= 0 && index >= static_cast<size_t>(opt_.corruptEchoFrom)) echo = b ^ 0x5A;
-        if (opt_.corruptEchoAt >= 0 && index == static_cast<size_t>(opt_.corruptEchoAt)) echo = b ^ 0x5A;
-        const bool slow = index >= static_cast<size_t>(std::max(opt_.slowFrom, 0L));
-        auto ready = arrived + std::chrono::milliseconds(slow ? opt_.echoDelayMs : 0);
-        if ((opt_.lateEchoAt >= 0 && index == static_cast<size_t>(opt_.lateEchoAt)) ||
-            (opt_.lateEchoFrom >= 0 && index >= static_cast<size_t>(opt_.lateEchoFrom)))
-            ready += std::chrono::milliseconds(opt_.lateEchoMs);
-        if (opt_.jitterMs > 0 && slow) {
-            jitter_ ^= jitter_ << 13;
-            jitter_ ^= jitter_ >> 17;
-            jitter_ ^= jitter_ << 5;
-            ready += std::chrono::microseconds(jitter_ % (static_cast<uint32_t>(opt_.jitterMs) * 1000 + 1));
-        }
-        const bool lost = opt_.loseEchoAt >= 0 && index == static_cast<size_t>(opt_.loseEchoAt);
-        if (!lost) Send(echo, ready);
-        if (opt_.echoTwice && !lost) {
-            bool late = opt_.lateCopyFrom >= 0 && index >= static_cast<size_t>(opt_.lateCopyFrom);
-            Send(echo, late ? ready + std::chrono::milliseconds(20) : ready);
-        }
-        if (stored_ == kMemorySize) { // the memory is full: the radio is itself again
-            phase_ = Phase::Idle;
-            command_.clear();
-        }
+        // A line that doubled the byte: the radio stores it twice and echoes both.
+        const bool twice = opt_.storeTwiceAt >= 0 && stored_ == static_cast<size_t>(opt_.storeTwiceAt);
+        for (int copy = 0; copy < (twice ? 2 : 1) && phase_ == Phase::Writing; ++copy) StoreAndEcho(b, arrived);
         break;
     }
     case Phase::Reading:
         break;
+    }
+}
+
+void SimRadio::StoreAndEcho(uint8_t b, Clock::time_point arrived) {
+    if (opt_.stopAfter >= 0 && stored_ >= static_cast<size_t>(opt_.stopAfter)) return;
+    if (stored_ > 0 && outHead_ < out_.size()) ++early_;
+    size_t index = stored_++;
+    if (index < kMemorySize) memory_[index] = b;
+    uint8_t echo = b;
+    if (opt_.corruptEchoFrom >= 0 && index >= static_cast<size_t>(opt_.corruptEchoFrom)) echo = b ^ 0x5A;
+    if (opt_.corruptEchoAt >= 0 && index == static_cast<size_t>(opt_.corruptEchoAt)) echo = b ^ 0x5A;
+    const bool slow = index >= static_cast<size_t>(std::max(opt_.slowFrom, 0L));
+    auto ready = arrived + std::chrono::milliseconds(slow ? opt_.echoDelayMs : 0);
+    const long at = opt_.lateEchoAt, every = opt_.lateEchoEvery, i = static_cast<long>(index);
+    if ((at >= 0 && (i == at || (every > 0 && i > at && (i - at) % every == 0))) ||
+        (opt_.lateEchoFrom >= 0 && index >= static_cast<size_t>(opt_.lateEchoFrom)))
+        ready += std::chrono::milliseconds(opt_.lateEchoMs);
+    if (opt_.jitterMs > 0 && slow) {
+        jitter_ ^= jitter_ << 13;
+        jitter_ ^= jitter_ >> 17;
+        jitter_ ^= jitter_ << 5;
+        ready += std::chrono::microseconds(jitter_ % (static_cast<uint32_t>(opt_.jitterMs) * 1000 + 1));
+    }
+    const bool lost = opt_.loseEchoAt >= 0 && index == static_cast<size_t>(opt_.loseEchoAt);
+    if (!lost) Send(echo, ready);
+    if (opt_.echoTwice && !lost) {
+        const long from = opt_.lateCopyFrom;
+        bool late = from >= 0 && i >= from && (opt_.lateCopyCount < 0 || i < from + opt_.lateCopyCount);
+        Send(echo, late ? ready + std::chrono::milliseconds(opt_.lateCopyMs) : ready);
+    }
+    if (stored_ == kMemorySize) { // the memory is full: the radio is itself again
+        phase_ = Phase::Idle;
+        command_.clear();
     }
 }
 

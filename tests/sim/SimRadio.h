@@ -5,10 +5,10 @@
 // kWriteEndQuiet; then, and once its memory is out after a read, it answers the next call. A call
 // left without a command for kCallAbandon is given up. On request it stays silent, stops after N bytes, corrupts the
 // echo from byte N or of byte N alone, loses the echo of a byte it stored, echoes twice, delays
-// its answers, one echo or every echo by a random time, answers the call with other bytes, sends
+// its answers, one echo or every echo by a random time, stores a byte twice, answers the call with other bytes, sends
 // noise before the memory or right after the write command, starts with the rest of an earlier
 // read still on the line, or paces its line at 9600 baud.
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +39,7 @@ struct SimOptions {
     long corruptEchoAt = -1;      // write: only the echo of the Nth byte received is wrong
     long lateEchoAt = -1;         // write: the echo of the Nth byte received comes lateEchoMs late
     long lateEchoFrom = -1;       // write: echoes of the Nth byte received and later come lateEchoMs late
+    long lateEchoEvery = -1;      // write: with lateEchoAt, every Nth byte after it is late too
     int lateEchoMs = 150;
     long loseEchoAt = -1;         // write: the Nth byte received is stored, but its echo is lost on the line
     int jitterMs = 0;             // write: every echo comes a random 0 to jitterMs ms late (a USB adapter)
@@ -46,8 +47,11 @@ struct SimOptions {
     long leftStream = -1;         // at start the last N memory bytes of an earlier read (and its trailer)
                                   // are still to come: queued at once, or streamed when paced; the
                                   // radio answers no call until they are out
+    long storeTwiceAt = -1;       // write: the Nth byte received is stored twice and both echoed
     bool echoTwice = false;       // write: every echo is sent twice
-    long lateCopyFrom = -1;       // write, with echoTwice: from byte N on the copy comes 20 ms later
+    long lateCopyFrom = -1;       // write, with echoTwice: from byte N on the copy comes lateCopyMs later
+    long lateCopyCount = -1;      // ... for that many bytes only (-1: all)
+    int lateCopyMs = 20;
     int replyDelayMs = 0;         // before the handshake reply
     int echoDelayMs = 0;          // before every echo
     bool paced = false;           // each byte takes one byte time (1/960 s) on the line, both ways
@@ -117,6 +121,7 @@ private:
     };
     void Run();
     void OnByte(uint8_t b, Clock::time_point now);
+    void StoreAndEcho(uint8_t b, Clock::time_point arrived);
     void Send(uint8_t b, Clock::time_point ready);
     void FlushDue();
     void StreamMemory(size_t from, Clock::time_point ready);

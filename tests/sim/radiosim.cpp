@@ -1,7 +1,7 @@
 // radiosim: a simulated radio on a pseudo-terminal, for trying the transfer tool by hand.
 //   radiosim [--link FOLDER --com N] [--memory FILE] [--save FILE] [--silent] [--stop-after N]
 //            [--corrupt-from N] [--corrupt-at N] [--late-echo-at N] [--late-echo-from N] [--late-echo-ms MS]
-//            [--lose-echo-at N] [--jitter MS] [--left-stream N] [--echo-twice] [--reply-delay MS]
+//            [--late-echo-every N] [--store-twice-at N] [--lose-echo-at N] [--jitter MS] [--left-stream N] [--echo-twice] [--reply-delay MS]
 //            [--echo-delay MS] [--paced]
 // It prints the device, serves until Ctrl+C, then writes its memory to --save.
 #include "tests/sim/SimRadio.h"
@@ -42,6 +42,9 @@ int Usage(bool asked) {
                  "  --late-echo-at N       write: the echo of the Nth byte received comes %d ms late\n"
                  "  --late-echo-from N     write: the echoes of byte N and every later byte come late\n"
                  "  --late-echo-ms MS      how late a late echo comes (%d ms by default)\n"
+                 "  --late-echo-every N    with --late-echo-at, every Nth byte after it is late too (a link\n"
+                 "                         that pauses now and then)\n"
+                 "  --store-twice-at N     write: the Nth byte received is stored twice, both echoed\n"
                  "  --lose-echo-at N       write: the Nth byte received is stored, its echo never comes\n"
                  "  --jitter MS            write: every echo comes a random 0 to MS ms late, as through a\n"
                  "                         USB adapter\n"
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
         else if ((a == "--late-echo-at") && (v = next())) opt.lateEchoAt = std::atol(v);
         else if ((a == "--late-echo-from") && (v = next())) opt.lateEchoFrom = std::atol(v);
         else if ((a == "--late-echo-ms") && (v = next())) opt.lateEchoMs = std::atoi(v);
+        else if ((a == "--late-echo-every") && (v = next())) opt.lateEchoEvery = std::atol(v);
+        else if ((a == "--store-twice-at") && (v = next())) opt.storeTwiceAt = std::atol(v);
         else if ((a == "--lose-echo-at") && (v = next())) opt.loseEchoAt = std::atol(v);
         else if ((a == "--jitter") && (v = next())) opt.jitterMs = std::atoi(v);
         else if ((a == "--left-stream") && (v = next())) opt.leftStream = std::atol(v);

@@ -2,7 +2,7 @@
 #include "common/ExchangeFiles.h"
 #include "tests/sim/SimRadio.h"
 #include "tests/transmit/helpers/ToolFolder.h"
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 #include "transmit/core/TransmitDoc.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <pthread.h>
 #include <pty.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -29,7 +30,7 @@ struct FakeHost : TransmitHost {
     int timerStarts = 0;
     void StartTimer() override { ++timerStarts; }
     bool StopTimer() override { return true; }
-    void ResetProgress() override {}
+    void ResetProgress(int) override {}
     void SetProgress(int) override {}
     void DisableStart() override {}
     void ConnectionChanged() override {}
@@ -217,6 +218,38 @@ TEST(TransmitDoc, AByteIsNeverSentAgainWhateverItsEchoDoes) {
     }
 }
 
+// After the last byte's echo the line must stay quiet a moment: a byte more means the radio
+// stored something after the image, and the write is lost; quiet, the write is done.
+TEST(TransmitDoc, AWriteIsDoneOnlyOnceTheLineStaysQuietAfterTheLastEcho) {
+    for (bool more : {false, true}) {
+        SCOPED_TRACE(more ? "the last byte echoed again" : "quiet");
+        DocFixture f(more ? "doc_last_more" : "doc_last_quiet", "/W");
+        f.doc.Image()[kWriteLength - 2] = 0x30;
+        f.doc.Image()[kWriteLength - 1] = 0x31;
+        ASSERT_TRUE(f.doc.OpenPort());
+        f.doc.StartWriteAt(kWriteLength - 2);
+        f.doc.SetState(StateTransferring);
+        f.doc.ArmEcho();
+        f.doc.SignalEcho();
+        ASSERT_EQ(NextByte(f.line, 5000), 0x30);
+        Echo(f.line, 0x30);
+        ASSERT_EQ(NextByte(f.line, 5000), 0x31);
+        Echo(f.line, 0x31, more ? 2 : 1);
+        ASSERT_TRUE(Eventually([&] { return f.doc.WriteIndex() == kWriteLength; }));
+        EXPECT_NE(f.doc.State(), StateDone) << "not before the line stayed quiet";
+        if (more) {
+            EXPECT_TRUE(Eventually([&] { return f.doc.Fault() == TransferFault::AfterTheLast; }));
+            EXPECT_TRUE(Eventually([&] { return f.host.notifications.load() == 1; })) << "the window ends it now";
+            std::this_thread::sleep_for(300ms);
+            EXPECT_NE(f.doc.State(), StateDone);
+        } else {
+            EXPECT_TRUE(Eventually([&] { return f.doc.State() == StateDone; }));
+            EXPECT_FALSE(f.doc.EchoFailed());
+        }
+        f.doc.ClosePort();
+    }
+}
+
 TEST(TransmitDoc, EchoesAreMatchedOnlyAfterTheHandshake) {
     DocFixture f("doc_early_echo", "/W");
     f.doc.Image()[0] = 0x83; // the radio's reply byte happens to equal image byte 0
@@ -279,6 +312,51 @@ TEST(TransmitDoc, WriteLineThreadsShareOneCpuWhenRealTime) {
         }
         f.doc.ClosePort();
     }
+}
+
+// The first byte's second echo may already be on the port when the 100 ms of quiet end, not yet
+// taken by a reader that could not run: the line was not quiet, and the radio echoes twice. A
+// thread as urgent as the reader, on its CPU, holds it back for 400 ms (real-time only).
+TEST(TransmitDoc, ASecondEchoStillQueuedIsNoQuietLine) {
+    if (!RealTimeAllowed()) GTEST_SKIP() << "needs real-time priority";
+    DocFixture f("doc_second_queued", "/W");
+    for (int i = 0; i < 3; ++i) f.doc.Image()[size_t(i)] = uint8_t(0x42 + i);
+    ASSERT_TRUE(f.doc.OpenPort());
+    f.doc.SetState(StateTransferring);
+    f.doc.ArmEcho();
+    f.doc.SignalEcho();
+    ASSERT_EQ(NextByte(f.line, 5000), 0x42);
+    Echo(f.line, 0x42);
+    const auto first = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(30ms); // the reader books it; the writer's 100 ms begin
+    const ThreadView reader = LineThreads()["line reader"];
+    std::atomic<bool> spinning{false};
+    std::thread blocker([&] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        CPU_SET(std::stoi(reader.cpus), &set);
+        pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+        sched_param param{};
+        param.sched_priority = reader.priority;
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+        spinning = true;
+        for (auto until = std::chrono::steady_clock::now() + 400ms; std::chrono::steady_clock::now() < until;) {
+        }
+    });
+    while (!spinning) std::this_thread::yield();
+    Echo(f.line, 0x42); // queued at once; the reader takes it only after the blocker
+    int queued = 0;
+    while (queued == 0 && std::chrono::steady_clock::now() - first < 90ms) ::ioctl(f.line.slave, FIONREAD, &queued);
+    blocker.join();
+    if (queued == 0) {
+        f.doc.ClosePort();
+        GTEST_SKIP() << "the machine did not put the second echo on the port within 90 ms";
+    }
+    ASSERT_EQ(NextByte(f.line, 5000), 0x43);
+    Echo(f.line, 0x43, 2);
+    EXPECT_EQ(NextByte(f.line, 5000), 0x44);
+    EXPECT_FALSE(f.doc.EchoFailed());
+    f.doc.ClosePort();
 }
 
 TEST(TransmitDoc, SendCommandWithoutConnectionSaysSo) {

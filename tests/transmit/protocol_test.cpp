@@ -2,7 +2,7 @@
 // one-second supervision, the command line, the texts and the tool's file operations.
 #include "common/ExchangeFiles.h"
 #include "tests/transmit/helpers/ToolFolder.h"
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 #include "transmit/core/HandshakeReply.h"
 #include "transmit/core/ReadReception.h"
 #include "transmit/core/Supervisor.h"
@@ -68,9 +68,9 @@ TEST(ReadReception, ExactlySixteenThousandBytesDoNotComplete) {
 // What the line shows during a write, and whether a radio that stores every byte it receives
 // holds exactly the image: S is the writer putting the next byte on the line (only when the
 // ledger lets it), Q the line staying quiet after the first byte's echo, a number a byte that came
-// back.
+// back, Z the line staying quiet after the last byte's echoes.
 TEST(EchoLedger, EveryByteGoesOutOnceAndBringsItsOwnEchoes) {
-    constexpr int S = -1, Q = -2;
+    constexpr int S = -1, Q = -2, Z = -3;
     const uint8_t image[] = {0x10, 0x20, 0x20, 0x30};
     struct {
         const char* what;
@@ -89,7 +89,8 @@ TEST(EchoLedger, EveryByteGoesOutOnceAndBringsItsOwnEchoes) {
         {"a stray byte before the echo", {S, 0x00, 0x10}, 0, true},
         {"quiet before the first echo changes nothing", {S, Q, 0x10, Q}, 1, false},
         {"noise before the first byte went out", {0x10, 0x55, S, 0x10, Q}, 1, false},
-        {"a byte after the last echo: the image is in", {S, 0x10, Q, S, 0x20, S, 0x20, S, 0x30, 0x31}, 4, false},
+        {"a byte after the last echo: stored after the image", {S, 0x10, Q, S, 0x20, S, 0x20, S, 0x30, 0x30}, 4, true},
+        {"a byte after the quiet: no echo", {S, 0x10, Q, S, 0x20, S, 0x20, S, 0x30, Z, 0x31}, 4, false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -100,6 +101,8 @@ TEST(EchoLedger, EveryByteGoesOutOnceAndBringsItsOwnEchoes) {
                 EXPECT_EQ(ledger.Send(), image[ledger.Index()]);
             } else if (step == Q) {
                 ledger.EchoesOnce();
+            } else if (step == Z) {
+                ledger.Seal();
             } else {
                 ledger.OnByte(static_cast<uint8_t>(step));
             }
@@ -117,22 +120,19 @@ TEST(Supervisor, RadioNotFoundOnTheFifthTickOfTheCall) {
     EXPECT_EQ(s.OnTick(StateCalled, ModeRead, 0, 0).outcome, Supervisor::Outcome::NoRadio);
 }
 
-TEST(Supervisor, StallsAreTotalsNotRuns) {
+TEST(Supervisor, ReadStallsAreTotalsNotRuns) {
     Supervisor s;
-    auto t = s.OnTick(StateTransferring, ModeWrite, 0, 0); // due during the handshake: not a stall
-    EXPECT_EQ(s.WriteStalls(), 0);
-    EXPECT_EQ(t.progress, 0);
-    s.OnTick(StateTransferring, ModeWrite, 0, 0); // stall 1
-    s.OnTick(StateTransferring, ModeWrite, 7680, 0);
-    EXPECT_EQ(s.OnTick(StateTransferring, ModeWrite, 7680, 0).outcome, Supervisor::Outcome::None); // stall 2
-    t = s.OnTick(StateTransferring, ModeWrite, 9000, 0);
-    EXPECT_EQ(t.outcome, Supervisor::Outcome::None);
-    EXPECT_EQ(s.OnTick(StateTransferring, ModeWrite, 9000, 0).outcome, Supervisor::Outcome::EchoError)
-        << "the third stall in total ends the write, although progress resumed in between";
+    int count = 0;
+    for (int step : {100, 0, 100, 0, 100}) {
+        count += step;
+        EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, count).outcome, Supervisor::Outcome::None);
+    }
+    EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, count).outcome, Supervisor::Outcome::Interrupted)
+        << "the third stall in total ends the read, although progress resumed in between";
 }
 
 // However slowly the echoes come, a write that confirms something in every tick goes on; only
-// ticks without an echo count, and the one due during the handshake is none of them.
+// ticks without an echo in a row count, and the one due right after the handshake is none of them.
 TEST(Supervisor, OnlyTicksWithoutAnEchoEndAWrite) {
     struct {
         const char* what;
@@ -142,8 +142,9 @@ TEST(Supervisor, OnlyTicksWithoutAnEchoEndAWrite) {
         {"one byte a tick", std::vector<int>(40, 1), 0},
         {"every echo 90 ms late", std::vector<int>(40, 11), 0},
         {"two echoes 2 s late", {400, 0, 0, 400, 400, 400}, 0},
-        {"one more tick without an echo", {400, 0, 0, 400, 0, 400}, 5},
+        {"three pauses of two ticks", {400, 0, 0, 400, 0, 0, 400, 0, 0, 400}, 0},
         {"an echo that never comes", {400, 0, 0, 0}, 4},
+        {"silent after a pause", {400, 0, 0, 400, 0, 0, 0}, 7},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,11 +160,12 @@ TEST(Supervisor, OnlyTicksWithoutAnEchoEndAWrite) {
     }
 }
 
-TEST(Supervisor, ReadStallsEndAsInterruptedAndProgressNeverShows100) {
+// The bar counts bytes, so that it moves with every one confirmed, and never shows full.
+TEST(Supervisor, ReadStallsEndAsInterruptedAndProgressNeverShowsFull) {
     Supervisor s;
-    EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, 8000).progress, 50);
-    EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, 15999).progress, 99);
-    EXPECT_FALSE(s.OnTick(StateTransferring, ModeRead, 0, 16001).progress) << "100 is never set";
+    EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, 8000).progress, 8000);
+    EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, 15999).progress, 15999);
+    EXPECT_FALSE(s.OnTick(StateTransferring, ModeRead, 0, 16001).progress) << "full is never set";
     s.OnTick(StateTransferring, ModeRead, 0, 16001);
     s.OnTick(StateTransferring, ModeRead, 0, 16001);
     EXPECT_EQ(s.OnTick(StateTransferring, ModeRead, 0, 16001).outcome, Supervisor::Outcome::Interrupted);
@@ -171,8 +173,9 @@ TEST(Supervisor, ReadStallsEndAsInterruptedAndProgressNeverShows100) {
 
 TEST(Supervisor, WriteProgressIsMeasuredAgainst15360) {
     Supervisor s;
-    EXPECT_EQ(s.OnTick(StateTransferring, ModeWrite, 7680, 0).progress, 50);
-    EXPECT_EQ(s.OnTick(StateTransferring, ModeWrite, 15359, 0).progress, 99);
+    EXPECT_EQ(Supervisor::ProgressRange(ModeWrite), 15360);
+    EXPECT_EQ(s.OnTick(StateTransferring, ModeWrite, 1, 0).progress, 1);
+    EXPECT_EQ(s.OnTick(StateTransferring, ModeWrite, 15359, 0).progress, 15359);
     EXPECT_EQ(s.OnTick(StateDone, ModeWrite, 15359, 0).outcome, Supervisor::Outcome::Completed);
 }
 

@@ -56,6 +56,7 @@ private slots:
             bool run;   // the image has a run of equal bytes
             int status; // 0x80 (the radio exact) or 0x40
             long wire;  // image bytes on the wire
+            const char* note = nullptr; // the box's second line
         };
         auto opt = [](auto set) {
             sim::SimOptions o;
@@ -67,14 +68,24 @@ private slots:
             // The radio got something else than the byte: it is stored, so it is the end.
             {"wrong echo", opt([](auto& o) { o.corruptEchoAt = 5000; }), false, 0x40, 5001},
             // Stored, but its echo lost on the line: sent again it would be stored twice.
-            {"lost echo", opt([](auto& o) { o.loseEchoAt = 5000; }), false, 0x40, 5001},
-            {"lost echo in a run", opt([](auto& o) { o.loseEchoAt = 6500; }), true, 0x40, 6501},
+            {"lost echo", opt([](auto& o) { o.loseEchoAt = 5000; }), false, 0x40, 5001, "The radio was silent for 3 s."},
+            {"lost echo in a run", opt([](auto& o) { o.loseEchoAt = 6500; }), true, 0x40, 6501, "The radio was silent for 3 s."},
+            // The last byte stored twice (a line that doubled it): the radio holds a byte more.
+            {"the last byte stored twice", opt([](auto& o) { o.storeTwiceAt = 0x3BFE; }), false, 0x40, all,
+             "The radio sent more after the echo of the last byte: it may hold more than the image."},
             // Late but right: waited for (a machine that paused, a radio that was busy).
             {"one echo 400 ms late", opt([](auto& o) { o.lateEchoAt = 3000, o.lateEchoMs = 400; }), false, 0x80, all},
             {"one echo 2 s late", opt([](auto& o) { o.lateEchoAt = 3000, o.lateEchoMs = 2000; }), false, 0x80, all},
             {"one echo 2 s late in a run", opt([](auto& o) { o.lateEchoAt = 6500, o.lateEchoMs = 2000; }), true, 0x80, all},
             {"the last echo 2 s late", opt([](auto& o) { o.lateEchoAt = 0x3BFE, o.lateEchoMs = 2000; }), false, 0x80, all},
+            // A link that pauses now and then: any number of pauses shorter than three ticks.
+            {"five echoes 2 s late", opt([](auto& o) { o.lateEchoAt = 2000, o.lateEchoEvery = 3000, o.lateEchoMs = 2000; }),
+             false, 0x80, all},
             {"double echo", opt([](auto& o) { o.echoTwice = true; }), true, 0x80, all},
+            // The first byte's second echo 70 ms after the first: still a radio that echoes twice.
+            {"double echo, the first copy late",
+             opt([](auto& o) { o.echoTwice = true, o.lateCopyFrom = 0, o.lateCopyCount = 1, o.lateCopyMs = 70; }), false,
+             0x80, all},
             // Every echo late but right (a USB adapter's 16 ms latency timer, a radio that stores
             // before it echoes, serial over a network): only the last bytes, but for seconds.
             {"echoes 8 ms late", opt([](auto& o) { o.echoDelayMs = 8, o.slowFrom = all - 800; }), false, 0x80, all},
@@ -104,11 +115,12 @@ private slots:
             const size_t stored = radio.StoredCount();
             qInfo("%s: status 0x%02X, %zu bytes stored", c.name, status, stored);
             QVERIFY2(status == c.status, c.name);
-            QCOMPARE(tools[i]->Boxes(),
-                     QStringList{c.status == 0x80 ? "Completed Process!" : "Error: Incorrect Echo Data!"});
+            QString box = c.status == 0x80 ? "Completed Process!" : "Error: Incorrect Echo Data!";
+            if (c.note) box += QString("\n") + c.note;
+            QCOMPARE(tools[i]->Boxes(), QStringList{box});
             // Each byte once, in order; what the radio stored is the image as far as it went.
             QVERIFY2(test::ImageOnceInOrder(wire, images[i], size_t(c.wire)), c.name);
-            QCOMPARE(stored, size_t(c.wire));
+            QCOMPARE(stored, size_t(c.wire + (c.opt.storeTwiceAt >= 0)));
             QVERIFY2(std::equal(memory.begin(), memory.begin() + c.wire, images[i].begin()), c.name);
         }
     }
@@ -206,7 +218,7 @@ private slots:
         QVERIFY(test::ImageOnceInOrder(line.radio.Received(), image, 0x3BFF));
     }
 
-    void hangupDuringAWriteEndsWithTheEchoError() {
+    void hangupDuringAWriteSaysThePortWasLost() {
         Line line("fault_hangup", {});
         line.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
         ToolProcess tool;
@@ -215,8 +227,12 @@ private slots:
         line.radio.Hangup(); // the adapter is pulled
         auto pulled = steady_clock::now();
         QVERIFY(tool.Finish(20000));
-        QVERIFY(steady_clock::now() - pulled < seconds(10)); // three stall ticks, not a hang
-        QCOMPARE(tool.Boxes(), QStringList{"Error: Incorrect Echo Data!"});
+        QVERIFY(steady_clock::now() - pulled < seconds(2)); // at once, not after the stall ticks
+        // The box blames the port, not the data, and names the device as when it does not open.
+        const auto device = line.folder.File("ports") / ("COM" + std::to_string(kCom));
+        QCOMPARE(tool.Boxes(), QStringList{QString::fromStdString(
+                                   "Error: Incorrect Echo Data!\n" + device.string() +
+                                   ": the port was lost (the device is gone or hung up)")});
         QCOMPARE(line.folder.Status(), 0x40);
     }
 

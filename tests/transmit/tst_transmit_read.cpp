@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(run.Launch({"/R"}), TransmitApp::Start::Running);
         run.PressStart();
         QVERIFY(run.WaitForEnd(30000));
-        QCOMPARE(run.boxes.texts(), QStringList{"Error: Interrupted Data!"});
+        QCOMPARE(run.boxes.texts(), QStringList{"Error: Interrupted Data!\nThe radio was silent for 3 s."});
         QCOMPARE(run.Finish(), 0x20);
         QCOMPARE(run.folder.Read("rbuffer.bin"), (std::vector<uint8_t>{1, 2, 3})); // untouched
         QCOMPARE(run.Doc().Reception().ReadCount(), 16000);
@@ -62,9 +62,9 @@ private slots:
         run.Launch({"/R"});
         run.PressStart();
         QVERIFY(run.WaitForEnd(30000));
-        QCOMPARE(run.boxes.texts(), QStringList{"Error: Interrupted Data!"});
+        QCOMPARE(run.boxes.texts(), QStringList{"Error: Interrupted Data!\nThe radio was silent for 3 s."});
         QCOMPARE(run.Finish(), 0x20);
-        QCOMPARE(run.Window().ProgressBar()->value(), 50);
+        QCOMPARE(run.Window().ProgressBar()->value(), 8000); // bytes, of 16,000
     }
 
     void unwritableReadBufferIsNotReportedAsCompleted() {

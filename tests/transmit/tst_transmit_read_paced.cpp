@@ -33,7 +33,9 @@ private slots:
         double spent = CpuSeconds() - cpu;
         double waited = duration<double>(steady_clock::now() - wall).count();
         QVERIFY2(spent < waited * 0.5, qPrintable(QString("cpu %1 s in %2 s").arg(spent).arg(waited)));
-        QCOMPARE(run.boxes.texts(), QStringList{"Error: Interrupted Data!"});
+        const auto device = run.folder.File("ports") / ("COM" + std::to_string(test::kTestPort));
+        QCOMPARE(run.boxes.texts(), QStringList{QString::fromStdString("Error: Interrupted Data!\n" + device.string() +
+                                                                       ": the port was lost (the device is gone or hung up)")});
         QCOMPARE(run.Finish(), 0x20);
     }
 

@@ -71,9 +71,14 @@ private slots:
         run.Launch({"/W"});
         run.PressStart();
         QVERIFY(run.WaitForEnd(60000));
+        const auto ended = steady_clock::now();
         QCOMPARE(run.boxes.texts(), QStringList{"Error: Incorrect Echo Data!"});
         QCOMPARE(run.Finish(), 0x40);
         QCOMPARE(run.Doc().WriteIndex(), 100);
+        // At once, not at the stall ticks 3 to 4 s later.
+        const auto wrong = run.radio.ReceivedTimed().at(4 + 100).at;
+        QVERIFY2(ended - wrong < milliseconds(1500),
+                 qPrintable(QString("%1 ms").arg(duration_cast<milliseconds>(ended - wrong).count())));
         // The radio has stored byte 100 already: a resend would shift the rest, so it is the end.
         QCOMPARE(run.radio.Received().size(), size_t(4 + 101));
     }
@@ -99,6 +104,94 @@ private slots:
         QVERIFY(std::equal(image.begin(), image.begin() + 0x3BFF, memory.begin()));
         test::WaitUntil([] { return false; }, 50); // let the last copy arrive
         QCOMPARE(run.Doc().WriteIndex(), 0x3BFF);
+    }
+
+    // STOP or the close box while the handshake pauses: the window answers at once, and nothing
+    // more goes out, no command and no image byte.
+    void stopDuringTheHandshakeSendsNothingMore() {
+        const struct {
+            const char* mode;
+            bool closeBox;
+        } cases[] = {{"/W", false}, {"/R", false}, {"/W", true}};
+        for (const auto& c : cases) {
+            const std::string name = std::string(c.mode + 1) + (c.closeBox ? " close box" : " STOP");
+            ToolRun run("stop_handshake_" + std::to_string(&c - cases));
+            run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
+            run.Launch({c.mode});
+            steady_clock::time_point pressed;
+            QTimer::singleShot(500, [&] {
+                pressed = steady_clock::now();
+                if (c.closeBox) run.Window().close();
+                else run.PressStop();
+            });
+            run.PressStart();
+            QVERIFY2(run.WaitForEnd(10000), name.c_str());
+            const auto ended = steady_clock::now();
+            QVERIFY2(run.radio.SentCount() >= 2, name.c_str()); // the reply came before STOP
+            QVERIFY2(ended - pressed < milliseconds(300),
+                     qPrintable(QString("%1: %2 ms").arg(name.c_str()).arg(duration_cast<milliseconds>(ended - pressed).count())));
+            QCOMPARE(run.radio.Received(), std::vector<uint8_t>{0x8C});
+            QCOMPARE(run.boxes.texts(), QStringList{});
+            QCOMPARE(run.Finish(), 8);
+        }
+    }
+
+    // A break, a framing, parity or overrun error on the line ends a write with the echo error and
+    // a read as interrupted, at once, and the box says what the line did. A pseudo-terminal keeps
+    // no counters: the test plays a driver that does.
+    void lineErrorsEndTheTransfer() {
+        struct BrokenLine : SerialLineCounters {
+            std::function<bool()> broken;
+            bool Get(int, LineErrors* counts) override {
+                *counts = {};
+                if (broken()) counts->breaks = 1;
+                return true;
+            }
+        };
+        const struct {
+            const char* mode;
+            uint8_t language;
+            const char* box; // "%1" the device
+        } cases[] = {
+            {"/W", 0, "Error: Incorrect Echo Data!\n%1: the line showed errors (breaks: 1)"},
+            {"/R", 0, "Error: Interrupted Data!\n%1: the line showed errors (breaks: 1)"},
+            {"/W", 1, "错误: 电台回显错误!\n%1: 线路出错 (中断: 1)"},
+        };
+        for (const auto& c : cases) {
+            const bool write = c.mode[1] == 'W';
+            BrokenLine line;
+            ToolRun run("line_errors_" + std::to_string(&c - cases), {}, c.language);
+            line.broken = [&] { return write ? run.radio.StoredCount() >= 3000 : run.radio.StreamedCount() >= 5000; };
+            run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
+            run.Launch({c.mode});
+            run.Doc().SetLineCounters(line);
+            run.PressStart();
+            QVERIFY2(run.WaitForEnd(60000), c.box);
+            const auto device = run.folder.File("ports") / ("COM" + std::to_string(test::kTestPort));
+            QCOMPARE(run.boxes.texts(), QStringList{QString::fromUtf8(c.box).arg(QString::fromStdString(device.string()))});
+            QCOMPARE(run.Finish(), write ? 0x40 : 0x20);
+            if (write) QVERIFY(run.radio.StoredCount() < 3100);
+            else QVERIFY(!std::filesystem::exists(run.folder.File("rbuffer.bin")));
+        }
+    }
+
+    // However slowly the echoes come, the bar moves with the bytes confirmed.
+    void progressMovesWithTheConfirmedBytes() {
+        sim::SimOptions opt;
+        opt.echoDelayMs = 90;
+        ToolRun run("write_progress", opt);
+        run.folder.Write("wbuffer.bin", test::DistinctNeighbourImage(kImageSize));
+        run.Launch({"/W"});
+        run.PressStart();
+        QVERIFY(test::WaitUntil([&] { return run.radio.StoredCount() > 0; }, 10000));
+        std::vector<int> seen;
+        for (int tick = 0; tick < 3; ++tick) {
+            test::WaitUntil([] { return false; }, 1100);
+            seen.push_back(run.Window().ProgressBar()->value());
+        }
+        run.PressStop();
+        QVERIFY2(0 < seen[0] && seen[0] < seen[1] && seen[1] < seen[2],
+                 qPrintable(QString("%1 %2 %3").arg(seen[0]).arg(seen[1]).arg(seen[2])));
     }
 
     void shortWriteBufferSendsNothingUntilStop() {

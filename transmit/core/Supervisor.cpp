@@ -1,15 +1,23 @@
 #include "transmit/core/Supervisor.h"
 
-#include "transmit/core/EchoMatch.h"
 #include "common/ExchangeFiles.h"
+#include "transmit/core/EchoLedger.h"
 
 namespace vt {
 
-void Supervisor::Progress(int value, int base, int& last, int& stalls, Tick& tick, int end) {
-    int percent = value * 100 / base;
-    if (percent < 100) tick.progress = percent;
+int Supervisor::ProgressRange(int mode) {
+    return mode == ModeWrite ? kWriteProgressBase : static_cast<int>(kRadioImageSize);
+}
+
+void Supervisor::Progress(int value, int range, int& last, int& stalls, Tick& tick, int end) {
+    if (value < range) tick.progress = value;
     // At the end there is nothing left to confirm: a write waits there for a late echo only.
-    if (value == last && value < end) ++stalls;
+    if (value == last && value < end) {
+        ++stalls;
+        ++m_nSilentTicks;
+    } else {
+        m_nSilentTicks = 0;
+    }
     last = value;
 }
 
@@ -18,11 +26,12 @@ Supervisor::Tick Supervisor::OnTick(int state, int mode, int writeIndex, int rea
     if (state == StateCalled) ++m_nFindTicks;
     if (state == StateTransferring) {
         if (mode == ModeWrite) {
-            if (!writeTicked_) m_nLastWriteIndex = -1; // no index seen yet: not a tick without progress
-            writeTicked_ = true;
-            Progress(writeIndex, kWriteProgressBase, m_nLastWriteIndex, m_nWriteStalls, tick, kWriteLength);
+            if (!m_bWriteTicked) m_nLastWriteIndex = -1; // no index seen yet: not a tick without progress
+            m_bWriteTicked = true;
+            Progress(writeIndex, ProgressRange(mode), m_nLastWriteIndex, m_nWriteStalls, tick, kWriteLength);
+            m_nWriteStalls = m_nSilentTicks;
         } else {
-            Progress(readCount, static_cast<int>(kRadioImageSize), m_nLastReadCount, m_nReadStalls, tick);
+            Progress(readCount, ProgressRange(mode), m_nLastReadCount, m_nReadStalls, tick);
         }
     }
     if (m_nWriteStalls == kStallTicks) tick.outcome = Outcome::EchoError;

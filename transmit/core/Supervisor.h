@@ -1,6 +1,8 @@
 #pragma once
-// The one-second supervision of a transfer: progress, a silent radio, stalled transfers. The stall
-// counts are totals over the transfer, never reset when progress resumes.
+// The one-second supervision of a transfer: progress, a silent radio, stalled transfers. A read's
+// stall count is a total over the read, never reset when progress resumes; a write ends only for
+// ticks without an echo in a row, so that a link that pauses now and then (a radio busy storing,
+// a Bluetooth or network link, an adapter) never fails a write whose every echo comes back right.
 #include <climits>
 #include <optional>
 
@@ -13,31 +15,37 @@ class Supervisor {
 public:
     enum class Outcome { None, EchoError, Interrupted, NoRadio, Completed };
     struct Tick {
-        std::optional<int> progress; // a new progress bar position
+        std::optional<int> progress; // a new progress bar position, in bytes of ProgressRange
         Outcome outcome = Outcome::None;
     };
 
-    // Ticks in total without progress that end a transfer, and ticks of an unanswered call that
-    // end it: a radio that has gone quiet for that long is not coming back. However slowly the
-    // echoes of a write come, each tick that sees one is progress.
+    // Ticks without progress that end a transfer (a write: in a row), and ticks of an unanswered
+    // call that end it: a radio that has gone quiet for that long is not coming back.
     static constexpr int kStallTicks = 3;
     static constexpr int kCallTicks = 5;
+
+    // The progress bar counts bytes, so that it moves with every one confirmed, however slowly
+    // they come; it never shows full.
+    static int ProgressRange(int mode);
 
     Tick OnTick(int state, int mode, int writeIndex, int readCount);
 
     int FindTicks() const { return m_nFindTicks; }
     int WriteStalls() const { return m_nWriteStalls; }
     int ReadStalls() const { return m_nReadStalls; }
+    // The last ticks in a row without progress: how long the radio has been silent.
+    int SilentTicks() const { return m_nSilentTicks; }
 
 private:
-    static void Progress(int value, int base, int& last, int& stalls, Tick& tick, int end = INT_MAX);
+    void Progress(int value, int range, int& last, int& stalls, Tick& tick, int end = INT_MAX);
 
     int m_nFindTicks = 0;
     int m_nLastWriteIndex = 0, m_nWriteStalls = 0;
     int m_nLastReadCount = 0, m_nReadStalls = 0;
-    // The first tick of a write's transfer is the one that fell due while the handshake's pauses
-    // held the window: the write had not begun, so it only notes where the write stands.
-    bool writeTicked_ = false;
+    int m_nSilentTicks = 0;
+    // The first tick of a write's transfer may fall due right after the handshake: the write had
+    // not begun, so it only notes where the write stands.
+    bool m_bWriteTicked = false;
 };
 
 } // namespace vt

@@ -1,7 +1,7 @@
 #include "transmit/core/TransmitDoc.h"
 
 #include "common/ExchangeFiles.h"
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 #include "transmit/core/TransmitCommandLine.h"
 #include "transmit/core/TransmitTimings.h"
 
@@ -48,7 +48,7 @@ void TransmitDoc::OnStop() {
 
 bool TransmitDoc::OpenPort() {
     m_host.StartTimer();
-    m_host.ResetProgress();
+    m_host.ResetProgress(Supervisor::ProgressRange(m_nMode));
     m_strOpenFailure.clear();
     if (m_bConnected) return false;
     auto device = m_ports.DeviceForName(m_strPort);
@@ -56,6 +56,7 @@ bool TransmitDoc::OpenPort() {
         m_strOpenFailure = NoDeviceText(m_texts, m_strPort);
         return false;
     }
+    m_strDevice = device->string();
     if (!m_hComm.Open(*device)) {
         m_strOpenFailure = PortFailureText(m_texts, device->string(), m_hComm.LastOpenError());
         return false;
@@ -123,7 +124,8 @@ bool TransmitDoc::SendCommand() {
     }
     for (size_t i = 0; i < n; ++i) {
         if (!m_bConnected) {
-            Message("Comm didn't Connect!");
+            // Closed between two bytes of the command: that was STOP, which needs no box.
+            if (i == 0) Message("Comm didn't Connect!");
             return false;
         }
         WriteComm(bytes + i, 1);
@@ -135,9 +137,9 @@ bool TransmitDoc::SendCommand() {
 
 size_t TransmitDoc::WriteComm(const uint8_t* data, size_t n) { return m_hComm.Write(data, n); }
 
-size_t TransmitDoc::ReadComm(uint8_t* out, size_t n) {
+size_t TransmitDoc::ReadComm(uint8_t* out, size_t n, size_t* clean) {
     size_t queued = m_hComm.Queued();
-    return m_hComm.Read(out, n < queued ? n : queued);
+    return m_hComm.Read(out, n < queued ? n : queued, clean);
 }
 
 bool TransmitDoc::PurgeRx() { return m_hComm.PurgeRx(); }
@@ -170,7 +172,7 @@ bool TransmitDoc::EchoMatching() const {
     // Also once the last byte is confirmed: what the radio sends then is taken off the line here.
     int state = m_nState;
     return m_nMode == ModeWrite && (state == StateTransferring || state == StateDone) && m_bEchoArmed &&
-           !m_bEchoFailed;
+           !EchoFailed();
 }
 
 void TransmitDoc::MatchEchoes() {
@@ -178,25 +180,29 @@ void TransmitDoc::MatchEchoes() {
     // at once with what is queued (at most 16). Per echo that is one wake, one read and the
     // hand-over to the writer.
     uint8_t buf[16];
-    bool booked = false, failed = false;
+    bool booked = false;
+    TransferFault fault = TransferFault::None;
     {
         std::lock_guard lock(m_ledgerMutex);
         size_t n = m_hComm.Read(buf, sizeof buf);
-        for (size_t i = 0; i < n && !failed; ++i) {
-            auto echo = m_ledger.OnByte(buf[i]);
-            booked |= echo != EchoLedger::Echo::Dropped;
-            failed = echo == EchoLedger::Echo::Failed;
-        }
+        for (size_t i = 0; i < n && !m_ledger.Failed(); ++i)
+            booked |= m_ledger.OnByte(buf[i]) != EchoLedger::Echo::Dropped;
         m_nWriteIndex = m_ledger.Index();
-        if (failed) m_bEchoFailed = true;
+        // What the line did comes first: a wrong echo after a break is the break's doing.
+        if (!m_ledger.Sealed() && LineErrorsSeen().Any()) fault = TransferFault::LineErrors;
+        else if (m_ledger.Failed())
+            fault = m_ledger.Why() == EchoLedger::Fault::AfterTheLast ? TransferFault::AfterTheLast
+                                                                      : TransferFault::WrongEcho;
+        if (fault != TransferFault::None) m_nFault = fault;
     }
-    if (booked) m_hEchoEvent.Set();
-    if (failed) {
-        // The window ends the write now, not at the next tick.
-        m_hReadDoneEvent.Wait();
-        m_hReadDoneEvent.Reset();
-        if (m_bConnected) m_host.PostCommNotify();
-    }
+    if (booked || fault != TransferFault::None) m_hEchoEvent.Set();
+    if (fault != TransferFault::None) TellWindow(); // the write ends now, not at the next tick
+}
+
+void TransmitDoc::TellWindow() {
+    m_hReadDoneEvent.Wait();
+    m_hReadDoneEvent.Reset();
+    if (m_bConnected) m_host.PostCommNotify();
 }
 
 void TransmitDoc::ReadThreadProc() {
@@ -224,9 +230,14 @@ void TransmitDoc::ReadThreadProc() {
                 continue;
             }
         }
-        // A hung-up line (adapter unplugged) ends the thread; the supervision ends the transfer.
+        // A hung-up line (adapter unplugged) ends the thread, and the window the transfer.
         auto wait = m_hComm.WaitReadable(-1);
-        if (wait == SerialPort::Wait::Hangup || wait == SerialPort::Wait::Closed) break;
+        if (wait == SerialPort::Wait::Closed) break;
+        if (wait == SerialPort::Wait::Hangup) {
+            m_bPortLost = true;
+            TellWindow();
+            break;
+        }
         queued = wait == SerialPort::Wait::Readable;
     }
 }
@@ -275,7 +286,29 @@ void TransmitDoc::WriteThreadProc() {
         std::lock_guard lock(m_ledgerMutex);
         done = m_ledger.Done() && !m_ledger.Failed();
     }
-    if (m_bConnected && done) m_nState = StateDone;
+    if (m_bConnected && done && AwaitQuietAfterTheLast()) m_nState = StateDone;
+}
+
+bool TransmitDoc::AwaitQuietAfterTheLast() {
+    for (;;) {
+        {
+            std::lock_guard lock(m_ledgerMutex);
+            if (!m_bConnected || EchoFailed()) return false;
+            m_hEchoEvent.Reset(); // under the lock: a byte booked from now on sets it again
+        }
+        if (m_hEchoEvent.WaitFor(kQuietAfterLast)) continue;
+        std::lock_guard lock(m_ledgerMutex);
+        // Still on the port, not yet taken by the reader: not quiet.
+        if (m_hComm.Queued() > 0) continue;
+        if (!m_bConnected || EchoFailed() || m_bPortLost) return false;
+        // An overrun leaves nothing to read: only the driver's counters tell.
+        if (LineErrorsSeen().Any()) {
+            m_nFault = TransferFault::LineErrors;
+            return false; // the next tick ends the write
+        }
+        m_ledger.Seal();
+        return true;
+    }
 }
 
 } // namespace vt

@@ -5,7 +5,7 @@
 #include "common/ExchangeFiles.h"
 #include "common/ManualResetEvent.h"
 #include "common/SerialPort.h"
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 #include "transmit/core/HandshakeReply.h"
 #include "transmit/core/ReadReception.h"
 #include "transmit/core/SharedCpu.h"
@@ -45,7 +45,8 @@ public:
     void StartTransfer();
     bool SendCommand();
     size_t WriteComm(const uint8_t* data, size_t n);
-    size_t ReadComm(uint8_t* out, size_t n);
+    // At most n queued bytes; *clean (when given) as SerialPort::Read says.
+    size_t ReadComm(uint8_t* out, size_t n, size_t* clean = nullptr);
     bool PurgeRx();
     void SignalEcho() { m_hEchoEvent.Set(); }
 
@@ -54,9 +55,15 @@ public:
     bool WriteExitStatus();
     bool SaveReadBuffer();
 
-    // The handshake's pauses block the window thread; tests may shorten them.
+    // The handshake's pauses; the window keeps handling its events through them (STOP), and tests
+    // may shorten them. False when the connection was closed meanwhile.
     void SetPause(std::function<void(std::chrono::milliseconds)> pause) { m_pause = std::move(pause); }
-    void Pause(std::chrono::milliseconds time) const { m_pause(time); }
+    bool Pause(std::chrono::milliseconds time) const {
+        m_pause(time);
+        return m_bConnected;
+    }
+    // The driver's error counters come from here at the next OpenPort (tests play a driver).
+    void SetLineCounters(SerialLineCounters& counters) { m_hComm.SetLineCounters(counters); }
     void Message(const std::string& text) const { m_host.ShowMessage(text); }
 
     TransmitHost& Host() const { return m_host; }
@@ -65,6 +72,8 @@ public:
     // Set by OnNewDocument, before any other thread runs.
     ToolMode Mode() const { return m_nMode; }
     const std::string& Port() const { return m_strPort; }
+    // The device the port was opened on, for the boxes that name it.
+    const std::string& Device() const { return m_strDevice; }
     const TransmitTexts& Texts() const { return m_texts; }
 
     bool IsConnected() const { return m_bConnected; }
@@ -73,10 +82,20 @@ public:
     int WriteIndex() const { return m_nWriteIndex; }
     // Where the writer begins (before the handshake releases it): tests start a write part-way.
     void StartWriteAt(int index);
-    // The line showed that the radio cannot hold exactly the image: the write is lost.
-    bool EchoFailed() const { return m_bEchoFailed; }
+    // What ended the transfer before its time, as the reader found it (None while none did). For
+    // a write any fault means the radio may not hold exactly the image: the write is lost.
+    TransferFault Fault() const { return m_nFault; }
+    bool EchoFailed() const { return m_nFault != TransferFault::None; }
+    // The line hung up (the device gone): nothing more comes or goes.
+    bool PortLost() const { return m_bPortLost; }
+    // Line errors count from here on (called as the transfer's data begins).
+    void WatchLineErrors() { m_lineBase = m_hComm.Errors(); }
+    LineErrors LineErrorsSeen() const { return m_hComm.Errors().Since(m_lineBase); }
     // The write handshake is over and the receive queue purged: what arrives now are echoes.
-    void ArmEcho() { m_bEchoArmed = true; }
+    void ArmEcho() {
+        WatchLineErrors();
+        m_bEchoArmed = true;
+    }
     // Nothing is waiting in the receive queue: the radio has said nothing since the last read.
     bool LineQuiet() const { return m_hComm.Queued() == 0; }
     // The window has read the bytes of the last notification: the reader may post the next.
@@ -98,6 +117,10 @@ private:
     void MatchEchoes();
     // The first byte's echo is in: a second one at once means a radio that echoes twice.
     void AwaitSecondEcho();
+    // The last byte's echoes are in: true once the line stayed quiet after them.
+    bool AwaitQuietAfterTheLast();
+    // Wakes the window to end the transfer now, once it handled the last notification.
+    void TellWindow();
 
     // Each comment says which thread writes the member / which threads read it (window, reader,
     // writer).
@@ -112,7 +135,10 @@ private:
     std::atomic<bool> m_bConnected{false}; // window (OpenPort, ClosePort) / all three
     std::atomic<int> m_nState{StateIdle};  // window, and the writer when a write is done / all three
     std::atomic<int> m_nWriteIndex{0};     // reader (a matched echo) / writer, window (the timer)
-    std::atomic<bool> m_bEchoFailed{false}; // reader / all three
+    std::atomic<TransferFault> m_nFault{TransferFault::None}; // reader, writer (after the last echo) / all three
+    std::atomic<bool> m_bPortLost{false}; // reader / window, writer
+    std::string m_strDevice;     // window (OpenPort) / window
+    LineErrors m_lineBase;       // window, before the reader looks (ArmEcho, the read command) / reader, window
     // Set once the write handshake is over and the receive queue purged: only from then on are
     // received bytes echoes of image bytes.
     std::atomic<bool> m_bEchoArmed{false}; // window (the handshake) / reader

@@ -11,7 +11,7 @@ public:
     virtual ~TransmitHost() = default;
     virtual void StartTimer() = 0;   // timer 1, every kSupervisionTick (TransmitTimings.h)
     virtual bool StopTimer() = 0;    // false when the timer could not be stopped
-    virtual void ResetProgress() = 0; // range 0..100, position 0
+    virtual void ResetProgress(int range) = 0; // range 0..range, position 0
     virtual void SetProgress(int percent) = 0;
     virtual void DisableStart() = 0;
     virtual void ConnectionChanged() = 0; // START/STOP enabling follows the connection

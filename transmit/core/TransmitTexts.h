@@ -1,7 +1,8 @@
 #pragma once
 // The tool's texts in English or Chinese, chosen once at start by the language byte of Msg.sys.
-// The three labels, the four end-of-transfer messages and the reasons a port does not open are
-// translated; every other message of the tool is English in both languages.
+// The three labels, the four end-of-transfer messages, the reasons a port does not open and the
+// second lines that say why a transfer ended are translated; every other message of the tool is
+// English in both languages.
 #include "common/ExchangeFiles.h"
 #include "common/SerialPort.h"
 
@@ -16,6 +17,10 @@ struct TransmitTexts {
     std::array<std::string, 4> messages; // echo error, interrupted, radio not found, completed
     // Why a port did not open, by PortReason. "%1" stands for a PID, "%2" for a lock file.
     std::array<std::string, 7> portReasons;
+    // Why a transfer ended, by TransferNote, under its message. "%1" stands for the detail.
+    std::array<std::string, 4> notes;
+    // The kinds of line errors, in the order of LineErrors' fields.
+    std::array<std::string, 5> lineErrorKinds;
     bool chinese = false;                // Qt's own texts (the boxes' buttons) follow it
 
     static TransmitTexts ForLanguage(uint8_t languageByte); // 0 English, anything else Chinese
@@ -26,10 +31,20 @@ enum PortReason {
     PortNoDevice = 0, PortNotSerial, PortInUse, PortExclusive, PortLockedBy, PortLocked, PortSettings
 };
 
+enum TransferNote { NotePortLost = 0, NoteLineErrors, NoteAfterTheLast, NoteSilent };
+
+// What ended a write or a read before its time, as the reader and the window found it.
+enum class TransferFault { None, WrongEcho, AfterTheLast, LineErrors };
+
 // The line under "Can't Open COM Port!": the device tried and why it did not open, the system's
 // own words where a system call said no. For a COM number without a device, name is "COM<n>".
 std::string PortFailureText(const TransmitTexts& texts, const std::string& name, const PortOpenError& error);
 std::string NoDeviceText(const TransmitTexts& texts, const std::string& portName);
+// The lines under a transfer's end: the port gone (the device named, as when it does not open),
+// what the line did wrong, the radio sending after the last echo, or how long it was silent.
+std::string PortLostText(const TransmitTexts& texts, const std::string& device);
+std::string LineErrorText(const TransmitTexts& texts, const std::string& device, const LineErrors& errors);
+std::string SilenceText(const TransmitTexts& texts, int seconds);
 
 // What the tool shows when an exchange file fails: a failed open or write shows the system error
 // number, as the users have always seen it.

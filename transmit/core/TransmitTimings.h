@@ -27,4 +27,8 @@ inline constexpr std::chrono::milliseconds kCommandBytePause{10};
 // line quiet for this long means one echo a byte. Waited once, on the first byte only.
 inline constexpr std::chrono::milliseconds kSecondEchoWait{100};
 
+// After the last image byte's echoes: a radio that stored the image says nothing more, so a byte
+// in this time means it stored something after it (the last byte twice, say).
+inline constexpr std::chrono::milliseconds kQuietAfterLast{100};
+
 } // namespace vt

@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <thread>
 
 namespace vt {
 
@@ -35,6 +38,12 @@ TransmitWindow::TransmitWindow(const std::filesystem::path& programFolder, QWidg
     connect(&timer_, &QTimer::timeout, this, [this] { protocol_->OnTimer(); });
     connect(start_, &QPushButton::clicked, this, [this] { doc_->OnStart(); });
     connect(stop_, &QPushButton::clicked, this, [this] { doc_->OnStop(); });
+    doc_->SetPause([this](std::chrono::milliseconds time) {
+        // The handshake's pauses take seconds; the one after the call byte is short and comes
+        // before the reply can be handled, as it always has.
+        if (protocol_->Handshaking()) PauseHandlingEvents(time);
+        else std::this_thread::sleep_for(time);
+    });
     ConnectionChanged();
 }
 
@@ -98,8 +107,21 @@ bool TransmitWindow::StopTimer() {
     return !timer_.isActive();
 }
 
-void TransmitWindow::ResetProgress() {
-    progress_->setRange(0, 100);
+void TransmitWindow::PauseHandlingEvents(std::chrono::milliseconds time) {
+    if (!doc_->IsConnected()) return;
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    pauseLoop_ = &loop;
+    loop.exec();
+    pauseLoop_ = nullptr;
+}
+
+void TransmitWindow::EndPause() {
+    if (pauseLoop_ && !doc_->IsConnected()) pauseLoop_->quit();
+}
+
+void TransmitWindow::ResetProgress(int range) {
+    progress_->setRange(0, range);
     progress_->setValue(0);
 }
 
@@ -111,6 +133,7 @@ void TransmitWindow::ConnectionChanged() {
     bool connected = doc_->IsConnected();
     start_->setEnabled(!connected);
     stop_->setEnabled(connected);
+    EndPause();
 }
 
 void TransmitWindow::ShowMessage(const std::string& text) {
@@ -136,6 +159,7 @@ void TransmitWindow::changeEvent(QEvent* event) {
 
 void TransmitWindow::closeEvent(QCloseEvent* event) {
     doc_->ClosePort(); // the close box ends the tool like STOP; a result already set is kept
+    EndPause();
     event->accept();
     RequestQuit();
 }

@@ -8,10 +8,12 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QGroupBox;
 class QProgressBar;
 class QPushButton;
@@ -42,7 +44,7 @@ public:
     // TransmitHost
     void StartTimer() override;
     bool StopTimer() override;
-    void ResetProgress() override;
+    void ResetProgress(int range) override;
     void SetProgress(int percent) override;
     void DisableStart() override;
     void ConnectionChanged() override;
@@ -59,6 +61,10 @@ protected:
 
 private:
     void BuildForm();
+    // A pause of the handshake: the window goes on handling its events (STOP, the close box), and
+    // the pause ends early once the connection is closed.
+    void PauseHandlingEvents(std::chrono::milliseconds time);
+    void EndPause();
 
     std::unique_ptr<TransmitDoc> doc_;
     std::unique_ptr<TransmitProtocol> protocol_;
@@ -68,6 +74,7 @@ private:
     QPushButton* stop_ = nullptr;
     QGroupBox* group_ = nullptr;
     std::function<void()> quit_;
+    QEventLoop* pauseLoop_ = nullptr;
 };
 
 } // namespace vt

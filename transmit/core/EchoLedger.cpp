@@ -1,4 +1,4 @@
-#include "transmit/core/EchoMatch.h"
+#include "transmit/core/EchoLedger.h"
 
 namespace vt {
 
@@ -22,13 +22,15 @@ void EchoLedger::EchoesOnce() {
 }
 
 EchoLedger::Echo EchoLedger::OnByte(uint8_t b) {
-    ++received_;
-    if (failed_) return Echo::Failed;
-    // Before the first byte went out nothing can be an echo, and the radio has stored nothing;
-    // after the last one's echoes the image is in, whatever the radio says next.
-    if (sent_ == 0 || Done()) return Echo::Dropped;
+    if (Failed()) return Echo::Failed;
+    // Before the first byte went out nothing can be an echo, and the radio has stored nothing.
+    if (sent_ == 0 || sealed_) return Echo::Dropped;
+    if (Done()) {
+        fault_ = Fault::AfterTheLast;
+        return Echo::Failed;
+    }
     if (!onLine_ || b != image_[index_]) {
-        failed_ = true;
+        fault_ = Fault::WrongEcho;
         return Echo::Failed;
     }
     const int wanted = echoesPerByte_ == 0 ? 2 : echoesPerByte_;

@@ -9,6 +9,8 @@
 // A radio that echoes every byte twice is told apart on the first byte: its second echo follows
 // the first at once, where a radio that echoes once leaves the line quiet. From then on each
 // byte must bring exactly that many echoes before the next one goes out.
+// After the last byte's echoes the line must stay quiet for a moment: a byte more means the radio
+// stored something after the image (the last byte twice, say), so the write is lost then too.
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +22,7 @@ inline constexpr int kWriteProgressBase = 15360;
 class EchoLedger {
 public:
     enum class Echo { Confirmed, Pending, Dropped, Failed };
+    enum class Fault { None, WrongEcho, AfterTheLast };
 
     // image must hold at least length bytes and outlive the ledger.
     EchoLedger(const uint8_t* image, int length) : image_(image), length_(length) {}
@@ -29,9 +32,10 @@ public:
     // The next byte to confirm; the write is done when it reaches the length.
     int Index() const { return index_; }
     bool Done() const { return index_ >= length_; }
-    bool Failed() const { return failed_; }
+    bool Failed() const { return fault_ != Fault::None; }
+    Fault Why() const { return fault_; }
     // The next byte may go out: the one before has all its echoes.
-    bool Ready() const { return !failed_ && !Done() && !onLine_; }
+    bool Ready() const { return !Failed() && !Done() && !onLine_; }
 
     // The byte to put on the line now (only when Ready).
     uint8_t Send();
@@ -44,9 +48,10 @@ public:
     void EchoesOnce();
     // 1 or 2 once the first byte told; 0 before.
     int EchoesPerByte() const { return echoesPerByte_; }
-
-    long Sent() const { return sent_; }
-    long Received() const { return received_; }
+    // The line stayed quiet after the last byte's echoes: the radio holds the image, and what it
+    // says from now on is no echo.
+    void Seal() { sealed_ = Done() && !Failed(); }
+    bool Sealed() const { return sealed_; }
 
 private:
     void Confirm();
@@ -57,8 +62,9 @@ private:
     bool onLine_ = false; // the byte at index_ went out and is waiting for its echoes
     int echoes_ = 0;      // echoes of it so far
     int echoesPerByte_ = 0;
-    bool failed_ = false;
-    long sent_ = 0, received_ = 0;
+    Fault fault_ = Fault::None;
+    bool sealed_ = false;
+    long sent_ = 0;
 };
 
 } // namespace vt
