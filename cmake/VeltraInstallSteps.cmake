@@ -1,4 +1,5 @@
 # Install-time steps of VeltraInstall.cmake (run by cmake --install, in its scope).
+cmake_policy(VERSION 3.25) # cmake --install runs this without the project's policies
 
 # Notes the folders the install is about to make, so that veltra_install_end can open them to
 # every user whatever the installing umask; folders that were there keep their modes.
