@@ -13,11 +13,13 @@ awk '/^## The transfer tool by hand/ { on = 1; next } /^## / { on = 0 }
 mkdir "$tmp/home" "$tmp/work" "$tmp/locks"
 ln -s "$build" "$tmp/work/build"
 cd "$tmp/work"
-out=$(env -u VELTRA_HOME -u XDG_DATA_HOME HOME="$tmp/home" VELTRA_TRANSMIT_AUTOSTART=1 VELTRA_PORT_LOCK_DIR="$tmp/locks" timeout 120 bash -e "$tmp/commands" 2>&1) || {
-  echo "transfer_by_hand: the commands failed:" >&2
-  echo "$out" >&2
-  exit 1
-}
+# A failed or stuck command ends the run, and the simulated radio with it.
+{ echo "trap 'kill \$(jobs -p) 2>/dev/null' EXIT; trap 'exit 1' TERM"; cat "$tmp/commands"; } >"$tmp/run"
+status=0
+env -u VELTRA_HOME -u XDG_DATA_HOME HOME="$tmp/home" VELTRA_TRANSMIT_AUTOSTART=1 VELTRA_PORT_LOCK_DIR="$tmp/locks" \
+  timeout 120 bash -e "$tmp/run" >"$tmp/out" 2>&1 || status=$?
+out=$(cat "$tmp/out")
 echo "$out"
+[ "$status" = 0 ] || { echo "transfer_by_hand: the commands failed ($status)" >&2; exit 1; }
 [ "$(grep -c '^transmit box: Completed Process!$' <<<"$out")" = 2 ] || { echo "transfer_by_hand: not both transfers completed" >&2; exit 1; }
 [ "$(tail -n 1 <<<"$out")" = exact ] || { echo "transfer_by_hand: the radio does not hold the image" >&2; exit 1; }
