@@ -14,7 +14,7 @@ mkdir "$tmp/home" "$tmp/work" "$tmp/locks"
 ln -s "$build" "$tmp/work/build"
 cd "$tmp/work"
 # A failed or stuck command ends the run, and the simulated radio with it.
-{ echo "trap 'kill \$(jobs -p) 2>/dev/null' EXIT; trap 'exit 1' TERM"; cat "$tmp/commands"; } >"$tmp/run"
+{ echo "trap 'kill \$(jobs -p) 2>/dev/null || true' EXIT; trap 'exit 1' TERM"; cat "$tmp/commands"; } >"$tmp/run"
 status=0
 env -u VELTRA_HOME -u XDG_DATA_HOME HOME="$tmp/home" VELTRA_TRANSMIT_AUTOSTART=1 VELTRA_PORT_LOCK_DIR="$tmp/locks" \
   timeout 120 bash -e "$tmp/run" >"$tmp/out" 2>&1 || status=$?
