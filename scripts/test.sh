@@ -14,22 +14,38 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 failed=()
 
-"$root/scripts/check-includes.sh" || failed+=("include order")
+# Runs one step and notes its wall time (printed at the end, so a slow run shows where its time
+# went) and its failure; its status is the step's.
+times=()
+timed() {
+  local name=$1 start=$SECONDS rc=0
+  shift
+  "$@" || rc=$?
+  times+=("$name $((SECONDS - start)) s")
+  [ $rc = 0 ] || failed+=("$name")
+  return $rc
+}
+tests_in() {
+  local dir=$1
+  shift
+  (cd "$root/$dir" && ctest --output-on-failure -j "$jobs" "$@")
+}
 
-"$root/scripts/build.sh" build -DVELTRA_WERROR=CHECKED && (cd "$root/build" && ctest --output-on-failure -j "$jobs" -LE paced) ||
-  failed+=("tests")
+timed "include order" "$root/scripts/check-includes.sh"
+
+timed "build" "$root/scripts/build.sh" build -DVELTRA_WERROR=CHECKED && timed "tests" tests_in build -LE paced
 
 # One clang build of the cores under AddressSanitizer and UBSan serves the unit tests and the fuzz
 # targets (build-fuzz).
-"$root/scripts/fuzz.sh" --build && (cd "$root/build-fuzz" && ctest --output-on-failure -j "$jobs" -L unit) ||
-  failed+=("sanitizer unit tests")
+timed "sanitizer build" "$root/scripts/fuzz.sh" --build && timed "sanitizer unit tests" tests_in build-fuzz -L unit
 
 # The cores as a packager builds them: optimised, every warning an error.
-"$root/scripts/build.sh" build-release-core -DVELTRA_HEADLESS=ON -DCMAKE_BUILD_TYPE=Release -DVELTRA_WERROR=CHECKED &&
-  (cd "$root/build-release-core" && ctest --output-on-failure -j "$jobs" -L unit) || failed+=("release unit tests")
+timed "release build" "$root/scripts/build.sh" build-release-core -DVELTRA_HEADLESS=ON -DCMAKE_BUILD_TYPE=Release \
+  -DVELTRA_WERROR=CHECKED && timed "release unit tests" tests_in build-release-core -L unit
 
-VELTRA_FUZZ_NO_BUILD=1 "$root/scripts/fuzz.sh" || failed+=("fuzzing")
+VELTRA_FUZZ_NO_BUILD=1 timed "fuzzing" "$root/scripts/fuzz.sh"
 
+echo "test.sh: wall time of each step: $(IFS=,; echo "${times[*]}" | sed 's/,/, /g')"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "test.sh: FAILED: ${failed[*]}" >&2
   exit 1

@@ -127,7 +127,21 @@ bool Covered(const ByteOwner& o, const std::vector<ImageRepair>& repairs) {
     return false;
 }
 
-class DamageSweep : public ::testing::Test {
+// One part of the sweep: a set of tables, one of the three valid images, one half of its bytes
+// (the multi-byte damage goes with the first half). The parts are tests of their own so that
+// they run side by side: under the sanitizers the whole sweep of one set of tables took four
+// minutes on one CPU, the longest test of the suite.
+struct SweepPart {
+    bool shipped;
+    int kind;
+    int half;
+};
+
+void PrintTo(const SweepPart& p, std::ostream* os) {
+    *os << (p.shipped ? "shipped" : "synthetic") << " tables, image " << p.kind + 1 << ", half " << p.half + 1;
+}
+
+class DamageSweep : public ::testing::TestWithParam<SweepPart> {
 protected:
     // The bits the encoder derives from the data set.
     static Mask Written(const EditorData& d, const CodecTables& tables) {
@@ -222,79 +236,96 @@ protected:
 
     using Values = std::vector<int (*)(int b, size_t p)>;
 
-    void Sweep(const CodecTables& tables, const std::string& what, const Values& sample) {
+    void Sweep(const CodecTables& tables, const std::string& what, const Values& sample, const SweepPart& part) {
         const bool all = std::getenv("VELTRA_SWEEP_ALL") != nullptr;
         std::map<std::string, Finding> findings;
         std::mutex lock;
         size_t images = 0;
-        for (int kind = 0; kind < 3; ++kind) {
-            const Image im = Valid(kind, tables, what);
-            const std::string name = what + " image " + std::to_string(kind + 1);
-            // Single bytes, split between threads, each with findings of its own.
-            const unsigned threads = all ? 4 : 1;
-            std::vector<std::thread> pool;
-            for (unsigned t = 0; t < threads; ++t)
-                pool.emplace_back([&, t] {
-                    std::map<std::string, Finding> mine;
-                    size_t count = 0;
-                    for (size_t j = t; j < im.bytes.size(); j += threads) {
-                        const size_t p = im.bytes[j];
-                        const uint8_t b = im.valid[p];
-                        for (int k = 0; k < (all ? 256 : static_cast<int>(sample.size())); ++k) {
-                            const int v = (all ? k : sample[static_cast<size_t>(k)](b, p)) & 0xFF;
-                            if (v == b) continue;
-                            ImageArray x = im.valid;
-                            x[p] = static_cast<uint8_t>(v);
-                            ++count;
-                            char damage[48];
-                            std::snprintf(damage, sizeof damage, "byte 0x%04zX set to 0x%02X", p, v);
-                            Check(im, x, tables, name, damage, mine);
-                        }
+        const int kind = part.kind;
+        const Image im = Valid(kind, tables, what);
+        const std::string name = what + " image " + std::to_string(kind + 1);
+        // Single bytes of this half, split between threads, each with findings of its own.
+        const unsigned threads = all ? 4 : 1;
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t)
+            pool.emplace_back([&, t] {
+                std::map<std::string, Finding> mine;
+                size_t count = 0;
+                for (size_t j = 2 * t + static_cast<size_t>(part.half); j < im.bytes.size(); j += 2 * threads) {
+                    const size_t p = im.bytes[j];
+                    const uint8_t b = im.valid[p];
+                    for (int k = 0; k < (all ? 256 : static_cast<int>(sample.size())); ++k) {
+                        const int v = (all ? k : sample[static_cast<size_t>(k)](b, p)) & 0xFF;
+                        if (v == b) continue;
+                        ImageArray x = im.valid;
+                        x[p] = static_cast<uint8_t>(v);
+                        ++count;
+                        char damage[48];
+                        std::snprintf(damage, sizeof damage, "byte 0x%04zX set to 0x%02X", p, v);
+                        Check(im, x, tables, name, damage, mine);
                     }
-                    std::lock_guard<std::mutex> g(lock);
-                    images += count;
-                    for (auto& [k, f] : mine) {
-                        auto& into = findings[k];
-                        if (into.count == 0) into.first = f.first;
-                        into.count += f.count;
-                    }
-                });
-            for (auto& th : pool) th.join();
-            // Several bytes at once, anywhere among those that carry a value.
-            std::mt19937 rng(static_cast<unsigned>(kind + 1));
-            for (int n = 0; n < (all ? 6000 : 300); ++n, ++images) {
-                ImageArray x = im.valid;
-                std::string damage = "bytes";
-                const int count = std::uniform_int_distribution<int>(2, 8)(rng);
-                for (int k = 0; k < count; ++k) {
-                    const size_t p = im.bytes[std::uniform_int_distribution<size_t>(0, im.bytes.size() - 1)(rng)];
-                    x[p] = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng));
-                    char one[24];
-                    std::snprintf(one, sizeof one, " 0x%04zX=0x%02X", p, x[p]);
-                    damage += one;
                 }
-                Check(im, x, tables, name, damage, findings);
+                std::lock_guard<std::mutex> g(lock);
+                images += count;
+                for (auto& [k, f] : mine) {
+                    auto& into = findings[k];
+                    if (into.count == 0) into.first = f.first;
+                    into.count += f.count;
+                }
+            });
+        for (auto& th : pool) th.join();
+        // Several bytes at once, anywhere among those that carry a value.
+        std::mt19937 rng(static_cast<unsigned>(kind + 1));
+        for (int n = 0; part.half == 0 && n < (all ? 6000 : 300); ++n, ++images) {
+            ImageArray x = im.valid;
+            std::string damage = "bytes";
+            const int count = std::uniform_int_distribution<int>(2, 8)(rng);
+            for (int k = 0; k < count; ++k) {
+                const size_t p = im.bytes[std::uniform_int_distribution<size_t>(0, im.bytes.size() - 1)(rng)];
+                x[p] = static_cast<uint8_t>(std::uniform_int_distribution<int>(0, 255)(rng));
+                char one[24];
+                std::snprintf(one, sizeof one, " 0x%04zX=0x%02X", p, x[p]);
+                damage += one;
             }
+            Check(im, x, tables, name, damage, findings);
         }
-        EXPECT_GT(images, 6000u) << "the valid images carry too few values to sweep";
+        EXPECT_GT(images, 1000u) << "the valid image carries too few values to sweep";
         for (const auto& [name, f] : findings)
             ADD_FAILURE() << f.count << " unlisted changes of " << name << " in " << images << " images, first: " << f.first;
     }
 };
 
-TEST_F(DamageSweep, ShippedTables) {
-    auto shipped = LoadTablesFrom(VELTRA_APP_DIR);
-    ASSERT_TRUE(shipped->messages.empty()) << shipped->messages.front();
-    Sweep(shipped->tables, "shipped tables",
-          {[](int b, size_t) { return b ^ 0x01; }, [](int b, size_t) { return b ^ 0x10; }, [](int, size_t) { return 0x00; },
-           [](int, size_t) { return 0xFF; }});
+TEST_P(DamageSweep, ChangesOnlyWhatItLists) {
+    const SweepPart part = GetParam();
+    if (part.shipped) {
+        auto shipped = LoadTablesFrom(VELTRA_APP_DIR);
+        ASSERT_TRUE(shipped->messages.empty()) << shipped->messages.front();
+        Sweep(shipped->tables, "shipped tables",
+              {[](int b, size_t) { return b ^ 0x01; }, [](int b, size_t) { return b ^ 0x10; },
+               [](int, size_t) { return 0x00; }, [](int, size_t) { return 0xFF; }},
+              part);
+        return;
+    }
+    CodecFixture fx;
+    Sweep(fx.tables, "synthetic tables",
+          {[](int b, size_t) { return b ^ 0x80; }, [](int b, size_t) { return b + 1; },
+           [](int b, size_t p) { return b * 37 + static_cast<int>(p); }},
+          part);
 }
 
-TEST_F(DamageSweep, SyntheticTables) {
-    CodecFixture fx;
-    Sweep(fx.tables, "synthetic tables", {[](int b, size_t) { return b ^ 0x80; }, [](int b, size_t) { return b + 1; },
-                                         [](int b, size_t p) { return b * 37 + static_cast<int>(p); }});
+std::vector<SweepPart> AllParts() {
+    std::vector<SweepPart> parts;
+    for (bool shipped : {true, false})
+        for (int kind = 0; kind < 3; ++kind)
+            for (int half = 0; half < 2; ++half) parts.push_back({shipped, kind, half});
+    return parts;
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, DamageSweep, ::testing::ValuesIn(AllParts()),
+                         [](const ::testing::TestParamInfo<SweepPart>& info) {
+                             return std::string(info.param.shipped ? "ShippedTables" : "SyntheticTables") + "Image" +
+                                    std::to_string(info.param.kind + 1) + "Half" + std::to_string(info.param.half + 1);
+                         });
 
 } // namespace
 } // namespace vt::test

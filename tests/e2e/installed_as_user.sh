@@ -1,11 +1,13 @@
 #!/bin/sh
-# An install into a fresh prefix, run by an ordinary user in dialout who owns nothing of it:
+# An install into a fresh prefix, made under the strictest umask (as sudo keeps a hardened
+# caller's), run by an ordinary user in dialout who owns nothing of it:
 #   installed_as_user.sh <build folder> <installed_session program>
 # The session program goes beside the installed editor and runs as nobody with a home of its
 # own; the installed editor itself starts once as that user. Afterwards everything the user's
 # runs wrote must lie in the user's own folder: nothing in the build tree (rm -rf build loses
 # none of it) and nothing in the install. Then a packager's install (DESTDIR, --strip) is
-# checked file by file, and an install into the user's ~/.local is used and uninstalled.
+# checked file by file, and an install into the user's ~/.local, by the build folder's owner
+# after root's, is used and uninstalled.
 # Exit 77 (skipped) when not root: only root can hand an install to another user.
 set -eu
 build=$1 session=$2
@@ -22,7 +24,17 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 chmod 755 "$tmp"
 prefix=$tmp/prefix home=$tmp/home
-cmake --install "$build" --prefix "$prefix" --strip >/dev/null
+fail() { echo "installed_as_user: $*" >&2; exit 1; }
+
+touch "$tmp/before-install"
+(umask 077 && cmake --install "$build" --prefix "$prefix" --strip >/dev/null)
+# Folders 755, programs 755, every other file 644.
+modes=$(cd "$prefix" && find . -printf '%m %y %p\n' | awk '$2 == "d" && $1 != 755 ||
+  $2 == "f" && ($3 ~ /^\.\/(bin\/Veltra|libexec\/veltra\/transmit|share\/veltra\/uninstall\.sh)$/ ? $1 != 755 : $1 != 644)')
+[ -z "$modes" ] || fail "an install under umask 077 laid down: $modes"
+made=$(find "$build" -newer "$tmp/before-install" ! -type d ! -path "$build/Testing/*" ! -name 'install_manifest*.txt' |
+  head -5)
+[ -z "$made" ] || fail "the install wrote into the build folder: $made"
 cp "$session" "$prefix/bin/"
 # Some other program named transmit in the same bin/: the installed editor must not start it.
 mkdir -m 1777 "$tmp/marks"
@@ -36,7 +48,6 @@ as_user() {
   setpriv --reuid="$uid" --regid="$gid" "$groups" -- \
     env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$@"
 }
-fail() { echo "installed_as_user: $*" >&2; exit 1; }
 
 as_user "$prefix/bin/$(basename "$session")" || fail "the session as an ordinary user failed"
 [ ! -e "$tmp/marks/wrong-tool" ] || fail "the editor started the transmit in its bin/, not its own in libexec/veltra"
@@ -58,11 +69,12 @@ stray=$(find "$build" "$prefix" -newer "$tmp/start" -user "$uid" -print 2>/dev/n
 # into a file naming the files as they will lie in the prefix.
 stage=$tmp/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr/local --strip >/dev/null
-laid=$(cd "$stage" && find . ! -type d | sed -E 's,^\.,,; s,^(/usr/local/share/veltra/(Language|resource))/.*,\1/*,' | sort -u |
-  tr '\n' ' ')
+laid=$(cd "$stage" && find . ! -type d | sed -E 's,^\.,,; s,^(/usr/local/share/veltra/(Language|resource))/.*,\1/*,' |
+  LC_ALL=C sort -u | tr '\n' ' ')
 expected="/usr/local/bin/Veltra /usr/local/libexec/veltra/transmit /usr/local/share/applications/veltra.desktop \
-/usr/local/share/icons/hicolor/128x128/apps/veltra.png /usr/local/share/veltra/Language/* \
-/usr/local/share/veltra/resource/* /usr/local/share/veltra/uninstall.sh "
+/usr/local/share/doc/veltra/LICENSE /usr/local/share/doc/veltra/copyright \
+/usr/local/share/icons/hicolor/128x128/apps/veltra.png /usr/local/share/man/man1/Veltra.1 \
+/usr/local/share/veltra/Language/* /usr/local/share/veltra/resource/* /usr/local/share/veltra/uninstall.sh "
 [ "$laid" = "$expected" ] || fail "DESTDIR install laid out: $laid"
 for program in "$stage/usr/local/bin/Veltra" "$stage/usr/local/libexec/veltra/transmit"; do
   ! readelf -S "$program" | grep -q -E '\.(debug_info|symtab)' || fail "$program is not stripped"
@@ -75,10 +87,13 @@ grep -q -x 'Exec="/usr/local/bin/Veltra"' "$stage/usr/local/share/applications/v
   fail "the manifest does not name every staged file"
 ! grep -q -F "$build" "$stage/usr/local/share/veltra/uninstall.sh" || fail "the uninstaller needs the build folder"
 
-# The user's own install into ~/.local: the shipped files in share/veltra, the user's in
-# share/veltra-user; the uninstaller takes the one and leaves the other.
-cmake --install "$build" --prefix "$home/.local" --strip >/dev/null
-chown -R "$uid:$gid" "$home/.local"
+# The user's own install into ~/.local, made as the build folder's owner after root's install
+# left its manifest there: the shipped files in share/veltra, the user's in share/veltra-user;
+# the uninstaller takes the one and leaves the other.
+trap 'chmod o-w "$build"; rm -rf "$tmp"' EXIT
+chmod o+w "$build"
+as_user cmake --install "$build" --prefix "$home/.local" --strip >/dev/null || fail "the install after root's failed"
+chmod o-w "$build"
 rm -rf "$data"
 as_user timeout 5 "$home/.local/bin/Veltra" >/dev/null 2>&1 || true
 [ -d "$home/.local/share/veltra-user/Data" ] || fail "the editor installed in ~/.local did not use veltra-user"
