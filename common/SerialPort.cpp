@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -160,12 +159,19 @@ bool CreateLockFile(const std::filesystem::path& lock, bool* exists) {
 }
 } // namespace
 
+namespace {
+std::vector<std::filesystem::path>& NamedLockFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+} // namespace
+
 std::vector<std::filesystem::path> SystemPortLockFolders() {
-    // Only the tests set it: each of their runs keeps its lock files in a folder of its own, so
-    // that two runs side by side, or a dead run's PID come round again, never meet.
-    if (const char* own = std::getenv(kPortLockFolderVariable); own && *own == '/') return {own};
+    if (!NamedLockFolders().empty()) return NamedLockFolders();
     return {"/run/lock", "/var/lock"};
 }
+
+void SetSystemPortLockFolders(std::vector<std::filesystem::path> folders) { NamedLockFolders() = std::move(folders); }
 
 SerialDriverFlags& SystemSerialDriverFlags() {
     static KernelDriverFlags flags;

@@ -14,7 +14,7 @@
 
 namespace vt::test {
 
-inline QString ToolProgram() { return QString(VELTRA_APP_DIR) + "/transmit"; }
+inline QString ToolProgram() { return QString::fromStdString(ToolUnderTest().string()); }
 
 // setpriv or runuser, or empty when neither is there.
 inline QString UserSwitcher() {

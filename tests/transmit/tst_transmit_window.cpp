@@ -105,7 +105,7 @@ private slots:
         env.insert("VELTRA_HOME", QString::fromStdString(folder.Path().string()));
         env.remove("VELTRA_TRANSMIT_AUTOSTART");
         tool.setProcessEnvironment(env);
-        tool.start(QString(VELTRA_APP_DIR) + "/transmit", {"/W"});
+        tool.start(QString::fromStdString(test::ToolUnderTest().string()), {"/W"});
         QVERIFY(tool.waitForStarted(5000));
         QString window, actions;
         QVERIFY(QTest::qWaitFor([&] {

@@ -11,6 +11,7 @@
 #include "editor/shell/ui/dlgSetting.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 #include <filesystem>
 
@@ -20,6 +21,10 @@ namespace {
 std::filesystem::path Exchange(const char* name) { return ProgramFolder() / name; }
 
 QString ErrorText(const std::string& error) { return QString::fromStdString(error); }
+
+// The boxes when another transfer holds the program folder.
+constexpr int kWriteRefusedMsg = 34;
+constexpr int kReadRefusedMsg = 35;
 } // namespace
 
 int Frm_Radio::HasChannelData() {
@@ -58,6 +63,7 @@ bool Frm_Radio::StartTool(const char* argument) {
             return;
         }
         EndTransfer();
+        HandOff.Release();
         ui::MsgBox(Lng("Fradio_Msg", 27), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
     });
     if (!started) {
@@ -75,6 +81,10 @@ void Frm_Radio::Menu_WriteCHData_Click() {
         ui::MsgBox(NoChannelOneMsg, ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
         return;
     }
+    if (!TakeHandOff(kWriteRefusedMsg)) return;
+    auto release = qScopeGuard([this] {
+        if (!ReadTimer->isActive()) HandOff.Release();
+    });
     RunDefaultBeforeWrite(d_, this);
     if (!EncodeImageOrReport(ImageSource::Radio)) return;
     std::string error;
@@ -87,6 +97,10 @@ void Frm_Radio::Menu_WriteCHData_Click() {
 }
 
 void Frm_Radio::Menu_ReadCHData_Click() {
+    if (!TakeHandOff(kReadRefusedMsg)) return;
+    auto release = qScopeGuard([this] {
+        if (!ReadTimer->isActive()) HandOff.Release();
+    });
     if (!SavePrompt()) return;
     ClearAll();
     d_.TransferMode = 0;
@@ -97,6 +111,10 @@ void Frm_Radio::Menu_ReadCHData_Click() {
 }
 
 void Frm_Radio::ReadTimer_Timer() {
+    // Once the transfer has ended and its result is read, the folder is free for the next one.
+    auto release = qScopeGuard([this] {
+        if (!ReadTimer->isActive()) HandOff.Release();
+    });
     if (!ReadMsgFile()) return; // the tool may be writing it: try again next second
     uint8_t s = MsgBuf[0];
     if (s == StatusNoResult || s == StatusNoRadio || s == StatusReadInterrupted || s == StatusEchoError) {
@@ -118,6 +136,12 @@ void Frm_Radio::ReadTimer_Timer() {
 void Frm_Radio::EndTransfer() {
     show();
     ReadTimer->stop();
+}
+
+bool Frm_Radio::TakeHandOff(int refusedMessage) {
+    if (HandOff.Take(ProgramFolder())) return true;
+    ui::MsgBox(Lng("Fradio_Msg", refusedMessage), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+    return false;
 }
 
 void Frm_Radio::Menu_COMPort_Click() {
