@@ -234,8 +234,13 @@ private slots:
             const bool chinese = holder == Tool;
             if (chinese) w2.Menu_Chinese_Click();
             boxes.clear();
-            w2.WriteBtn->click();
-            w2.ReadBtn->click();
+            if (holder == Editor) { // by the toolbar, and by the Transfer menu
+                w2.WriteBtn->click();
+                w2.ReadBtn->click();
+            } else {
+                w2.Menu_WriteCHData->trigger();
+                w2.Menu_ReadCHData->trigger();
+            }
             const QStringList refused =
                 chinese ? QStringList{"此程序文件夹已有传输正在进行，因此未写入电台。\n请在其结束后再试。",
                                       "此程序文件夹已有传输正在进行，因此未读取电台。\n请在其结束后再试。"}

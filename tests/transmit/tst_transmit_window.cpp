@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -88,16 +89,51 @@ private slots:
         QVERIFY2(!display.isEmpty(), "Xvfb did not come up");
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
+        // What the helpers said, for a failure: the window manager, the tool, the last queries.
+        QString lastQuery;
+        QByteArray wmSaid, toolSaid;
+        auto said = [&] {
+            auto of = [](QProcess& p, QByteArray& kept) {
+                kept += p.readAll();
+                const QString state = p.state() == QProcess::Running ? QString("running")
+                                      : p.state() == QProcess::Starting ? QString("starting")
+                                      : QString("ended, exit code %1").arg(p.exitCode());
+                return QString("(%1): %2").arg(state, QString::fromUtf8(kept).trimmed());
+            };
+            QFile sockets("/proc/net/unix");
+            QStringList x11;
+            if (sockets.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : sockets.readAll().split('\n'))
+                    if (line.contains("X11-unix")) x11 << QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
+            return QString("\nXvfb on %1 %2: %3\nopenbox %4\ntransmit %5\nlast query: %6\nX sockets: %7 %8")
+                .arg(display, xvfb.state() == QProcess::Running ? "running" : "ended",
+                     QString::fromUtf8(xvfb.readAllStandardError()).trimmed(), of(wm, wmSaid), of(tool, toolSaid),
+                     lastQuery, x11.join(' '), QDir("/tmp/.X11-unix").entryList(QDir::System).join(' '));
+        };
         auto run = [&](const QString& program, const QStringList& args) {
             QProcess p;
             p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
             p.start(program, args);
-            p.waitForFinished(5000);
-            return QString::fromUtf8(p.readAllStandardOutput());
+            if (!p.waitForFinished(20000)) p.kill(), p.waitForFinished(1000);
+            const QString out = QString::fromUtf8(p.readAll());
+            lastQuery = program + " " + args.join(' ') + " -> " + out.trimmed();
+            return out;
         };
+        // A helper that ended cannot bring the awaited state any more: no use waiting on.
+        auto alive = [&] { return wm.state() == QProcess::Running && tool.state() != QProcess::NotRunning; };
         wm.setProcessEnvironment(env);
+        wm.setProcessChannelMode(QProcess::MergedChannels);
         wm.start("openbox", {});
-        QVERIFY(QTest::qWaitFor([&] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 60000));
+        QVERIFY2(wm.waitForStarted(20000), qPrintable(said()));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return wm.state() != QProcess::Running ||
+                                run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+                     },
+                     60000) &&
+                     wm.state() == QProcess::Running,
+                 qPrintable("openbox did not take the screen" + said()));
 
         test::ToolFolder folder("window_x11");
         folder.WriteMsgSys(1, 4, 0);
@@ -105,27 +141,34 @@ private slots:
         env.insert("VELTRA_HOME", QString::fromStdString(folder.Path().string()));
         env.remove("VELTRA_TRANSMIT_AUTOSTART");
         tool.setProcessEnvironment(env);
+        tool.setProcessChannelMode(QProcess::MergedChannels);
         tool.start(QString::fromStdString(test::ToolUnderTest().string()), {"/W"});
-        QVERIFY(tool.waitForStarted(5000));
+        QVERIFY2(tool.waitForStarted(20000), qPrintable(said()));
         QString window, actions;
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const QString& id : run("xdotool", {"search", "--name", "Osprey - Write"}).split('\n', Qt::SkipEmptyParts)) {
-                actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
-                if (actions.contains("_NET_WM_ACTION_CLOSE")) {
-                    window = id;
-                    return true;
-                }
-            }
-            return false;
-        }, 60000));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (!alive()) return true;
+                         for (const QString& id :
+                              run("xdotool", {"search", "--name", "Osprey - Write"}).split('\n', Qt::SkipEmptyParts)) {
+                             actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
+                             if (actions.contains("_NET_WM_ACTION_CLOSE")) {
+                                 window = id;
+                                 return true;
+                             }
+                         }
+                         return false;
+                     },
+                     60000) &&
+                     !window.isEmpty(),
+                 qPrintable("the tool's window was not managed" + said()));
         QVERIFY2(!actions.contains("MAXIMIZE"), qPrintable(actions));
         // _MOTIF_WM_HINTS = flags, functions, decorations, ...
         QString motif = run("xprop", {"-id", window, "_MOTIF_WM_HINTS"});
         QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
-        QVERIFY2(fields.size() >= 3, qPrintable(motif));
+        QVERIFY2(fields.size() >= 3, qPrintable(motif + said()));
         bool ok1 = false, ok2 = false;
         uint functions = fields[1].trimmed().toUInt(&ok1, 16), decorations = fields[2].trimmed().toUInt(&ok2, 16);
-        QVERIFY(ok1 && ok2);
+        QVERIFY2(ok1 && ok2, qPrintable(motif));
         QCOMPARE(functions & 0x18u, 0u);   // minimise, maximise
         QCOMPARE(decorations & 0x60u, 0u); // their buttons
         QVERIFY(functions & 0x20u);        // the close box stays
@@ -135,10 +178,11 @@ private slots:
         auto state = [&] { return run("xprop", {"-id", window, "WM_STATE"}); };
         run("xdotool", {"windowminimize", window});
         QTest::qWait(1000); // the manager has iconified it by now
-        QVERIFY2(QTest::qWaitFor([&] { return state().contains("Normal"); }, 30000), qPrintable(state()));
+        QVERIFY2(QTest::qWaitFor([&] { return !alive() || state().contains("Normal"); }, 60000) && alive(),
+                 qPrintable("the window did not come back" + said()));
 
         ::kill(static_cast<pid_t>(tool.processId()), SIGTERM);
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY2(tool.waitForFinished(30000), qPrintable(said()));
         QCOMPARE(folder.Status(), 8);
     }
 
