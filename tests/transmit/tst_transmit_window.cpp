@@ -144,12 +144,21 @@ private slots:
         tool.setProcessChannelMode(QProcess::MergedChannels);
         tool.start(QString::fromStdString(test::ToolUnderTest().string()), {"/W"});
         QVERIFY2(tool.waitForStarted(20000), qPrintable(said()));
-        QString window, actions;
+        QString window, actions, seen;
+        // What the windows of that title and the manager's list say, when none was managed.
+        auto unmanaged = [&] {
+            QString about = "\nmanager's clients: " + run("xprop", {"-root", "_NET_CLIENT_LIST"});
+            for (const QString& id : seen.split(' ', Qt::SkipEmptyParts))
+                about += "\nwindow " + id + ":\n" + run("xwininfo", {"-id", id}) + run("xprop", {"-id", id});
+            return about;
+        };
         QVERIFY2(QTest::qWaitFor(
                      [&] {
                          if (!alive()) return true;
-                         for (const QString& id :
-                              run("xdotool", {"search", "--name", "Osprey - Write"}).split('\n', Qt::SkipEmptyParts)) {
+                         const QStringList ids =
+                             run("xdotool", {"search", "--name", "Osprey - Write"}).split('\n', Qt::SkipEmptyParts);
+                         seen = ids.join(' ');
+                         for (const QString& id : ids) {
                              actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
                              if (actions.contains("_NET_WM_ACTION_CLOSE")) {
                                  window = id;
@@ -160,7 +169,7 @@ private slots:
                      },
                      60000) &&
                      !window.isEmpty(),
-                 qPrintable("the tool's window was not managed" + said()));
+                 qPrintable("the tool's window was not managed" + said() + unmanaged()));
         QVERIFY2(!actions.contains("MAXIMIZE"), qPrintable(actions));
         // _MOTIF_WM_HINTS = flags, functions, decorations, ...
         QString motif = run("xprop", {"-id", window, "_MOTIF_WM_HINTS"});
