@@ -148,11 +148,15 @@ private slots:
         // What the windows of that title and the manager's list say, when none was managed.
         auto unmanaged = [&] {
             QString about = "\nmanager's clients: " + run("xprop", {"-root", "_NET_CLIENT_LIST"});
+            for (const char* what : {"wchan", "stack", "status"}) {
+                QFile f(QString("/proc/%1/%2").arg(wm.processId()).arg(what));
+                if (f.open(QIODevice::ReadOnly)) about += QString("\nopenbox %1: ").arg(what) + f.readAll().left(600);
+            }
             for (const QString& id : seen.split(' ', Qt::SkipEmptyParts))
                 about += "\nwindow " + id + ":\n" + run("xwininfo", {"-id", id}) + run("xprop", {"-id", id});
             return about;
         };
-        QVERIFY2(QTest::qWaitFor(
+        const bool managed = QTest::qWaitFor(
                      [&] {
                          if (!alive()) return true;
                          const QStringList ids =
@@ -167,9 +171,10 @@ private slots:
                          }
                          return false;
                      },
-                     60000) &&
-                     !window.isEmpty(),
-                 qPrintable("the tool's window was not managed" + said() + unmanaged()));
+                     60000) && !window.isEmpty();
+        // Long: printed whole before the failure, which would cut it.
+        if (!managed) qWarning().noquote() << "the tool's window was not managed" + said() + unmanaged();
+        QVERIFY2(managed, "the tool's window was not managed: what the helpers said is printed above");
         QVERIFY2(!actions.contains("MAXIMIZE"), qPrintable(actions));
         // _MOTIF_WM_HINTS = flags, functions, decorations, ...
         QString motif = run("xprop", {"-id", window, "_MOTIF_WM_HINTS"});

@@ -216,6 +216,8 @@ private:
     // Takes the program folder's hand-off; false, with the given Fradio_Msg box, when another
     // editor's transfer or a transfer tool holds it.
     bool TakeHandOff(int refusedMessage);
+    // Lets the hand-off go unless a transfer is running (the poll of its result active).
+    void ReleaseIdleHandOff();
     // Held from before the exchange files are written until the transfer has ended.
     HandOffLock HandOff;
     std::array<uint8_t, 3> MsgBuf{};

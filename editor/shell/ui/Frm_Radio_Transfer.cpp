@@ -63,7 +63,7 @@ bool Frm_Radio::StartTool(const char* argument) {
             return;
         }
         EndTransfer();
-        HandOff.Release();
+        ReleaseIdleHandOff();
         ui::MsgBox(Lng("Fradio_Msg", 27), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
     });
     if (!started) {
@@ -82,9 +82,7 @@ void Frm_Radio::Menu_WriteCHData_Click() {
         return;
     }
     if (!TakeHandOff(kWriteRefusedMsg)) return;
-    auto release = qScopeGuard([this] {
-        if (!ReadTimer->isActive()) HandOff.Release();
-    });
+    auto release = qScopeGuard([this] { ReleaseIdleHandOff(); });
     RunDefaultBeforeWrite(d_, this);
     if (!EncodeImageOrReport(ImageSource::Radio)) return;
     std::string error;
@@ -98,9 +96,7 @@ void Frm_Radio::Menu_WriteCHData_Click() {
 
 void Frm_Radio::Menu_ReadCHData_Click() {
     if (!TakeHandOff(kReadRefusedMsg)) return;
-    auto release = qScopeGuard([this] {
-        if (!ReadTimer->isActive()) HandOff.Release();
-    });
+    auto release = qScopeGuard([this] { ReleaseIdleHandOff(); });
     if (!SavePrompt()) return;
     ClearAll();
     d_.TransferMode = 0;
@@ -112,9 +108,7 @@ void Frm_Radio::Menu_ReadCHData_Click() {
 
 void Frm_Radio::ReadTimer_Timer() {
     // Once the transfer has ended and its result is read, the folder is free for the next one.
-    auto release = qScopeGuard([this] {
-        if (!ReadTimer->isActive()) HandOff.Release();
-    });
+    auto release = qScopeGuard([this] { ReleaseIdleHandOff(); });
     if (!ReadMsgFile()) return; // the tool may be writing it: try again next second
     uint8_t s = MsgBuf[0];
     if (s == StatusNoResult || s == StatusNoRadio || s == StatusReadInterrupted || s == StatusEchoError) {
@@ -136,6 +130,10 @@ void Frm_Radio::ReadTimer_Timer() {
 void Frm_Radio::EndTransfer() {
     show();
     ReadTimer->stop();
+}
+
+void Frm_Radio::ReleaseIdleHandOff() {
+    if (!ReadTimer->isActive()) HandOff.Release();
 }
 
 bool Frm_Radio::TakeHandOff(int refusedMessage) {
