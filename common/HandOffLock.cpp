@@ -26,7 +26,9 @@ bool TransferToolRunning(const std::filesystem::path& folder) {
     return !free;
 }
 
-HandOffLock::~HandOffLock() { Release(); }
+HandOffLock::~HandOffLock() {
+    Release();
+}
 
 bool HandOffLock::Take(const std::filesystem::path& folder) {
     if (held_) return true;

@@ -17,7 +17,7 @@ inline constexpr const char* kHandOffLockName = ".handoff.lock";
 bool TransferToolRunning(const std::filesystem::path& folder);
 
 class HandOffLock {
-public:
+  public:
     HandOffLock() = default;
     ~HandOffLock(); // releases
     HandOffLock(const HandOffLock&) = delete;
@@ -29,7 +29,7 @@ public:
     void Release();
     bool Held() const { return held_; }
 
-private:
+  private:
     int fd_ = -1;
     bool held_ = false;
 };

@@ -31,8 +31,10 @@ TEST(HandOffLock, OneTransferPerFolderAndTheFolderFreeAfterIt) {
         {
             vt::HandOffLock first;
             std::unique_ptr<RunningTool> tool;
-            if (holder == Tool) tool = std::make_unique<RunningTool>(home.Path());
-            else ASSERT_TRUE(first.Take(home.Path()));
+            if (holder == Tool)
+                tool = std::make_unique<RunningTool>(home.Path());
+            else
+                ASSERT_TRUE(first.Take(home.Path()));
             EXPECT_EQ(vt::TransferToolRunning(home.Path()), holder == Tool);
 
             vt::HandOffLock second;

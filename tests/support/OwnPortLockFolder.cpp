@@ -16,7 +16,7 @@
 
 namespace {
 class OwnPortLockFolder {
-public:
+  public:
     OwnPortLockFolder() {
         if (const char* set = std::getenv(vt::test::kPortLockFolderVariable); set && *set == '/') {
             vt::SetSystemPortLockFolders({set});
@@ -38,7 +38,7 @@ public:
         std::filesystem::remove_all(path_, ec);
     }
 
-private:
+  private:
     std::string path_;
     pid_t owner_ = 0;
 };

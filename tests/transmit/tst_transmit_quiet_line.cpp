@@ -14,7 +14,7 @@ using test::ToolProcess;
 
 class TransmitQuietLine : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void theReadCommandWaitsForAQuietLine() {
         struct Case {
             const char* name;

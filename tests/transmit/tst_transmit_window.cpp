@@ -1,11 +1,10 @@
 // The tool's window: titles by mode, the form, its texts, and a failed start.
-#include "tests/transmit/ToolHarness.h"
 #include "tests/support/qt/StopProcess.h"
 #include "tests/support/qt/XServer.h"
+#include "tests/transmit/ToolHarness.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,10 +18,10 @@ using test::ToolRun;
 
 class TransmitWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titleFollowsTheExactCommandLine() {
         const std::pair<std::vector<std::string>, QString> cases[] = {
-            {{"/R"}, "Osprey - Read"}, {{"/W"}, "Osprey - Write"}, {{}, "Osprey - Write"},
+            {{"/R"}, "Osprey - Read"},  {{"/W"}, "Osprey - Write"},  {{}, "Osprey - Write"},
             {{"/r"}, "Osprey - Write"}, {{"/R "}, "Osprey - Write"}, {{"/R", "x"}, "Osprey - Write"},
         };
         int i = 0;
@@ -80,35 +79,33 @@ private slots:
     // most managers follow, and no maximise offered by openbox, which ignores those two hints.
     void windowManagerOffersNoMaximiseAndIsAskedForNoMinimise() {
         for (const char* tool : {"Xvfb", "openbox", "xprop", "xdotool"})
-            if (QStandardPaths::findExecutable(tool).isEmpty()) QSKIP(qPrintable(QString("no %1 on this machine").arg(tool)));
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP(qPrintable(QString("no %1 on this machine").arg(tool)));
         QProcess xvfb, wm, tool;
         auto cleanup = qScopeGuard([&] {
-            for (QProcess* p : {&tool, &wm, &xvfb}) test::StopProcess(*p, 5000);
+            for (QProcess* p : {&tool, &wm, &xvfb})
+                test::StopProcess(*p, 5000);
         });
         const QString display = test::StartXvfb(xvfb, "1024x768x24");
         QVERIFY2(!display.isEmpty(), "Xvfb did not come up");
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
-        // What the helpers said, for a failure: the window manager, the tool, the last queries.
+        // What the helpers said, for a failure: the window manager, the tool, the last query.
         QString lastQuery;
         QByteArray wmSaid, toolSaid;
         auto said = [&] {
             auto of = [](QProcess& p, QByteArray& kept) {
-                kept += p.readAll();
+                if (p.isOpen()) kept += p.readAll();
                 const QString state = p.state() == QProcess::Running ? QString("running")
-                                      : p.state() == QProcess::Starting ? QString("starting")
-                                      : QString("ended, exit code %1").arg(p.exitCode());
+                                      : p.state() == QProcess::Starting
+                                          ? QString("starting")
+                                          : QString("ended, exit code %1").arg(p.exitCode());
                 return QString("(%1): %2").arg(state, QString::fromUtf8(kept).trimmed());
             };
-            QFile sockets("/proc/net/unix");
-            QStringList x11;
-            if (sockets.open(QIODevice::ReadOnly))
-                for (const QByteArray& line : sockets.readAll().split('\n'))
-                    if (line.contains("X11-unix")) x11 << QString::fromUtf8(line.mid(line.lastIndexOf(' ') + 1));
-            return QString("\nXvfb on %1 %2: %3\nopenbox %4\ntransmit %5\nlast query: %6\nX sockets: %7 %8")
+            return QString("\nXvfb on %1 (%2): %3\nopenbox %4\ntransmit %5\nlast query: %6")
                 .arg(display, xvfb.state() == QProcess::Running ? "running" : "ended",
-                     QString::fromUtf8(xvfb.readAllStandardError()).trimmed(), of(wm, wmSaid), of(tool, toolSaid),
-                     lastQuery, x11.join(' '), QDir("/tmp/.X11-unix").entryList(QDir::System).join(' '));
+                     QString::fromUtf8(xvfb.readAllStandardError()).trimmed(), of(wm, wmSaid),
+                     of(tool, toolSaid), lastQuery);
         };
         auto run = [&](const QString& program, const QStringList& args) {
             QProcess p;
@@ -126,14 +123,19 @@ private slots:
         wm.setProcessChannelMode(QProcess::MergedChannels);
         wm.start("openbox", {});
         QVERIFY2(wm.waitForStarted(20000), qPrintable(said()));
-        QVERIFY2(QTest::qWaitFor(
-                     [&] {
-                         return wm.state() != QProcess::Running ||
-                                run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-                     },
-                     60000) &&
+        // Started: openbox names its check window as soon as it holds the screen, but gives that
+        // window the input focus only once it has taken over the windows already there. A window
+        // mapped in between was now and then never managed (1 run in 30 with the machine busy).
+        auto started = [&] {
+            const QString check = run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            bool ok = false;
+            const qulonglong id = check.section(' ', -1).trimmed().toULongLong(&ok, 0);
+            return check.contains("window id") && ok &&
+                   run("xdotool", {"getwindowfocus"}).trimmed() == QString::number(id);
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return wm.state() != QProcess::Running || started(); }, 60000) &&
                      wm.state() == QProcess::Running,
-                 qPrintable("openbox did not take the screen" + said()));
+                 qPrintable("openbox did not finish its start" + said()));
 
         test::ToolFolder folder("window_x11");
         folder.WriteMsgSys(1, 4, 0);
@@ -148,30 +150,28 @@ private slots:
         // What the windows of that title and the manager's list say, when none was managed.
         auto unmanaged = [&] {
             QString about = "\nmanager's clients: " + run("xprop", {"-root", "_NET_CLIENT_LIST"});
-            for (const char* what : {"wchan", "stack", "status"}) {
-                QFile f(QString("/proc/%1/%2").arg(wm.processId()).arg(what));
-                if (f.open(QIODevice::ReadOnly)) about += QString("\nopenbox %1: ").arg(what) + f.readAll().left(600);
-            }
             for (const QString& id : seen.split(' ', Qt::SkipEmptyParts))
                 about += "\nwindow " + id + ":\n" + run("xwininfo", {"-id", id}) + run("xprop", {"-id", id});
             return about;
         };
         const bool managed = QTest::qWaitFor(
-                     [&] {
-                         if (!alive()) return true;
-                         const QStringList ids =
-                             run("xdotool", {"search", "--name", "Osprey - Write"}).split('\n', Qt::SkipEmptyParts);
-                         seen = ids.join(' ');
-                         for (const QString& id : ids) {
-                             actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
-                             if (actions.contains("_NET_WM_ACTION_CLOSE")) {
-                                 window = id;
-                                 return true;
-                             }
-                         }
-                         return false;
-                     },
-                     60000) && !window.isEmpty();
+                                 [&] {
+                                     if (!alive()) return true;
+                                     const QStringList ids =
+                                         run("xdotool", {"search", "--name", "Osprey - Write"})
+                                             .split('\n', Qt::SkipEmptyParts);
+                                     seen = ids.join(' ');
+                                     for (const QString& id : ids) {
+                                         actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
+                                         if (actions.contains("_NET_WM_ACTION_CLOSE")) {
+                                             window = id;
+                                             return true;
+                                         }
+                                     }
+                                     return false;
+                                 },
+                                 60000) &&
+                             !window.isEmpty();
         // Long: printed whole before the failure, which would cut it.
         if (!managed) qWarning().noquote() << "the tool's window was not managed" + said() + unmanaged();
         QVERIFY2(managed, "the tool's window was not managed: what the helpers said is printed above");
@@ -181,7 +181,8 @@ private slots:
         QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
         QVERIFY2(fields.size() >= 3, qPrintable(motif + said()));
         bool ok1 = false, ok2 = false;
-        uint functions = fields[1].trimmed().toUInt(&ok1, 16), decorations = fields[2].trimmed().toUInt(&ok2, 16);
+        uint functions = fields[1].trimmed().toUInt(&ok1, 16),
+             decorations = fields[2].trimmed().toUInt(&ok2, 16);
         QVERIFY2(ok1 && ok2, qPrintable(motif));
         QCOMPARE(functions & 0x18u, 0u);   // minimise, maximise
         QCOMPARE(decorations & 0x60u, 0u); // their buttons
