@@ -334,15 +334,19 @@ TEST(SerialPortLock, AnotherProgramsLockFileOrExclusiveFlagKeepsThePortShut) {
                                       // binary they would name no process.
                                       "  1\n"};
     if (pid_t low = LiveThreeDigitPid()) texts.push_back(std::to_string(low) + "\n");
+    texts.push_back(""); // the first text again, in a file this user may not read (root still can)
     for (const std::string& held : texts) {
         SCOPED_TRACE(testing::PrintToString(held));
-        WriteText(lock, held);
+        WriteText(lock, held.empty() ? texts.front() : held);
+        if (held.empty()) fs::permissions(lock, fs::perms::none);
         SerialPort port;
         port.SetLockFolders({"/nonexistent-lock-folder", tmp.Path()});
         std::string error;
         EXPECT_FALSE(port.Open(line.path, {}, &error)) << "the line is another program's";
         EXPECT_FALSE(line.Locked()) << "the refused open holds nothing";
-        EXPECT_EQ(ReadText(lock), held);
+        EXPECT_TRUE(fs::exists(lock));
+        fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadText(lock), held.empty() ? texts.front() : held);
     }
     fs::remove(lock);
     ASSERT_EQ(::ioctl(line.slave, TIOCEXCL), 0);
