@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -108,10 +107,11 @@ namespace {
 // The PID a UUCP lock file names: the first number in it, blanks before it and whatever after it
 // (the usual ten columns and a newline, or "PID program user" as some terminal programs write),
 // or the old four-byte binary form (it holds a zero byte, which no text form does); 0 when it
-// names none.
+// names none, kUnreadableLock when it is there but this user may not read it.
+constexpr pid_t kUnreadableLock = -1;
 pid_t LockOwner(const std::filesystem::path& lock) {
     int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0) return 0;
+    if (fd < 0) return errno == EACCES ? kUnreadableLock : 0;
     char text[32] = {};
     ssize_t n;
     do {
@@ -131,8 +131,10 @@ pid_t LockOwner(const std::filesystem::path& lock) {
 }
 
 // A lock of our own PID is a dead run's whose PID came round again: this process never holds a
-// device twice (the advisory lock came first).
+// device twice (the advisory lock came first). One we may not read (another user's program
+// wrote it under umask 077) may be live: sharing the line would mix bytes into a transfer.
 bool HeldByAnother(pid_t pid) {
+    if (pid == kUnreadableLock) return true;
     return pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
 }
 
@@ -174,6 +176,11 @@ public:
         return true;
     }
 };
+
+std::vector<std::filesystem::path>& NamedLockFolders() {
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
 } // namespace
 
 LineErrors LineErrors::Since(const LineErrors& before) const {
@@ -187,11 +194,11 @@ SerialLineCounters& SystemSerialLineCounters() {
 }
 
 std::vector<std::filesystem::path> SystemPortLockFolders() {
-    // Only the tests set it: each of their runs keeps its lock files in a folder of its own, so
-    // that two runs side by side, or a dead run's PID come round again, never meet.
-    if (const char* own = std::getenv(kPortLockFolderVariable); own && *own == '/') return {own};
+    if (!NamedLockFolders().empty()) return NamedLockFolders();
     return {"/run/lock", "/var/lock"};
 }
+
+void SetSystemPortLockFolders(std::vector<std::filesystem::path> folders) { NamedLockFolders() = std::move(folders); }
 
 SerialDriverFlags& SystemSerialDriverFlags() {
     static KernelDriverFlags flags;
@@ -346,8 +353,11 @@ bool SerialPort::TakeLockFile(const std::filesystem::path& device, std::string* 
         const auto lock = f / name;
         pid_t owner = LockOwner(lock);
         if (HeldByAnother(owner)) {
-            lastError_ = Failed(PortOpenError::Kind::LockedByProcess, 0, owner, lock);
-            SetError(error, device.string() + ": locked by process " + std::to_string(owner) + " (" + lock.string() + ")");
+            const long known = owner > 0 ? owner : 0; // 0: a program we cannot name
+            lastError_ = Failed(PortOpenError::Kind::LockedByProcess, 0, known, lock);
+            SetError(error, device.string() + ": locked by " +
+                                (known ? "process " + std::to_string(known) : std::string("another program")) + " (" +
+                                lock.string() + ")");
             return false;
         }
         // A dead run's lock goes. One that cannot be removed (another user's, in a sticky folder)

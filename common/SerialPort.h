@@ -75,9 +75,12 @@ SerialLineCounters& SystemSerialLineCounters();
 void MakeThreadTimeCritical();
 
 // The folders where programs leave their UUCP lock files ("LCK..ttyUSB0", holding the owner's
-// PID): /run/lock and /var/lock, or only the folder the variable below names (tests).
-inline constexpr const char* kPortLockFolderVariable = "VELTRA_PORT_LOCK_DIR";
+// PID): /run/lock and /var/lock, unless this process named others.
 std::vector<std::filesystem::path> SystemPortLockFolders();
+// Names the lock folders of every port this process opens from now on (empty: the system's).
+// Only test programs call it, before their first port, so that test runs never meet in
+// /run/lock; no setting of a user's moves the lock files.
+void SetSystemPortLockFolders(std::vector<std::filesystem::path> folders);
 
 // Why the last Open failed, so that a program can say it in its user's language (the text that
 // Open gives is English).

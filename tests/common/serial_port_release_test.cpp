@@ -1,11 +1,13 @@
 // The port is held alone while open and handed back whole: advisory lock, lock file and the
 // driver's latency flags; a run that is killed or crashes leaves nothing behind for the next user.
 #include "common/SerialPort.h"
+#include "tests/support/OwnPortLockFolder.h"
 #include "tests/support/ProgramHome.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -304,6 +306,12 @@ std::string ReadText(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 void WriteText(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+// A live process whose PID has three digits (kernel threads, early services), or 0.
+pid_t LiveThreeDigitPid() {
+    for (pid_t pid = 100; pid < 1000; ++pid)
+        if (pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM)) return pid;
+    return 0;
+}
 // The UUCP lock file of the line in folder.
 fs::path LockOf(const fs::path& folder, const HeldLine& line) {
     return folder / ("LCK.." + fs::path(line.path).filename().string());
@@ -319,15 +327,26 @@ TEST(SerialPortLock, AnotherProgramsLockFileOrExclusiveFlagKeepsThePortShut) {
     const fs::path lock = LockOf(tmp.Path(), line);
     const int32_t parent = ::getppid(); // alive, and not this process
     const std::string binary(reinterpret_cast<const char*>(&parent), sizeof parent);
-    for (const std::string& held : {LockText(parent), std::to_string(parent) + "\n", binary,
-                                    LockText(parent).substr(0, 10) + " minicom root\n", "\n" + std::to_string(parent) + " cu"}) {
-        WriteText(lock, held);
+    std::vector<std::string> texts = {LockText(parent), std::to_string(parent) + "\n", binary,
+                                      LockText(parent).substr(0, 10) + " minicom root\n",
+                                      "\n" + std::to_string(parent) + " cu",
+                                      // Four bytes of text, as a three-digit PID leaves them: read as
+                                      // binary they would name no process.
+                                      "  1\n"};
+    if (pid_t low = LiveThreeDigitPid()) texts.push_back(std::to_string(low) + "\n");
+    texts.push_back(""); // the first text again, in a file this user may not read (root still can)
+    for (const std::string& held : texts) {
+        SCOPED_TRACE(testing::PrintToString(held));
+        WriteText(lock, held.empty() ? texts.front() : held);
+        if (held.empty()) fs::permissions(lock, fs::perms::none);
         SerialPort port;
         port.SetLockFolders({"/nonexistent-lock-folder", tmp.Path()});
         std::string error;
         EXPECT_FALSE(port.Open(line.path, {}, &error)) << "the line is another program's";
         EXPECT_FALSE(line.Locked()) << "the refused open holds nothing";
-        EXPECT_EQ(ReadText(lock), held);
+        EXPECT_TRUE(fs::exists(lock));
+        fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadText(lock), held.empty() ? texts.front() : held);
     }
     fs::remove(lock);
     ASSERT_EQ(::ioctl(line.slave, TIOCEXCL), 0);
@@ -345,15 +364,18 @@ TEST(SerialPortLock, AnotherProgramsLockFileOrExclusiveFlagKeepsThePortShut) {
     EXPECT_TRUE(port.Open(line.path, {}, &error)) << error;
 }
 
-// A user's run locks in the system's folders; a test process in a folder of its own, which the
-// programs it starts inherit, so that test runs side by side never meet in /run/lock.
+// A user's run locks in the system's folders, whatever its environment says; a test process in a
+// folder of its own, which the programs it starts (the tests' build of the tool, the port probe)
+// take over, so that test runs side by side never meet in /run/lock.
 TEST(SerialPortLock, UsersLockInTheSystemFoldersTestsInTheirOwn) {
-    const char* own = std::getenv(vt::kPortLockFolderVariable);
+    const char* own = std::getenv(vt::test::kPortLockFolderVariable);
     ASSERT_TRUE(own && *own) << "this test process has no lock folder of its own";
     EXPECT_EQ(vt::SystemPortLockFolders(), std::vector<fs::path>{own});
     EXPECT_NE(fs::canonical(own), fs::canonical("/run/lock"));
-    vt::test::ScopedEnv user(vt::kPortLockFolderVariable, "");
-    EXPECT_EQ(vt::SystemPortLockFolders(), (std::vector<fs::path>{"/run/lock", "/var/lock"}));
+    vt::SetSystemPortLockFolders({});
+    EXPECT_EQ(vt::SystemPortLockFolders(), (std::vector<fs::path>{"/run/lock", "/var/lock"}))
+        << "the environment moved the lock folder";
+    vt::SetSystemPortLockFolders({own});
 }
 
 // The port's own lock file, named after the device a link leads to: a dead run's lock (its
@@ -370,7 +392,9 @@ TEST(SerialPortLock, TakesItsOwnLockFileAndRemovesItOnEveryEnding) {
     ASSERT_GT(dead, 0);
     ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
     const std::string ours = LockText(::getpid());
-    enum Ending { Close, Destructor, RefusedSettings };
+    // TakenOver: while the port is open its lock file goes (removed by hand, or as stale by a
+    // program that misread it) and another program locks the line; closing leaves that lock.
+    enum Ending { Close, Destructor, RefusedSettings, TakenOver };
     const struct {
         const char* before; // nothing: no lock file
         std::string text;
@@ -381,6 +405,7 @@ TEST(SerialPortLock, TakesItsOwnLockFileAndRemovesItOnEveryEnding) {
         {"our own PID, left by a dead run", ours, Close},
         {"damaged", "garbage\n", Close},
         {nullptr, {}, RefusedSettings},
+        {nullptr, {}, TakenOver},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before ? c.before : "none");
@@ -402,6 +427,14 @@ TEST(SerialPortLock, TakesItsOwnLockFileAndRemovesItOnEveryEnding) {
             EXPECT_EQ(fs::status(lock).permissions() & fs::perms::all,
                       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
             if (c.ending == Close) port.Close();
+            if (c.ending == TakenOver) {
+                const std::string theirs = LockText(::getppid());
+                fs::remove(lock);
+                WriteText(lock, theirs);
+                port.Close();
+                EXPECT_EQ(ReadText(lock), theirs) << "the close removed another program's lock";
+                fs::remove(lock);
+            }
         }
         EXPECT_FALSE(fs::exists(lock));
     }

@@ -20,7 +20,7 @@ public:
     }
 
     // The real transfer tool, started from this folder.
-    void LinkRealTool() const { std::filesystem::create_symlink(BuildProgramFolder() / "transmit", File("transmit")); }
+    void LinkRealTool() const { std::filesystem::create_symlink(ToolUnderTest(), File("transmit")); }
     // A stand-in tool: a shell script with the given body; it records its arguments, the request
     // it found and whether rbuffer.bin existed when it started.
     void FakeTool(const std::string& body) const {

@@ -1,4 +1,5 @@
 // The editor's side of a transfer, with a stand-in tool that leaves chosen statuses.
+#include "common/HandOffLock.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/ProcessStarter.h"
 #include "editor/dataset/EditorData.h"
@@ -6,6 +7,7 @@
 #include "editor/shell/ui/Frm_Radio.h"
 #include "tests/e2e/EditorHome.h"
 
+#include <QProcess>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -200,6 +202,76 @@ private slots:
         QVERIFY(!std::filesystem::exists(home->File("wbuffer.bin")));
         QVERIFY(!std::filesystem::exists(home->File("Msg.sys")));
         QVERIFY(w->isVisible());
+    }
+
+    // Two editors in one program folder, or an editor beside a transfer tool started by hand:
+    // while one transfer holds the folder the other editor's Write and Read are refused, in its
+    // language, and its data, wbuffer.bin and Msg.sys stay as they were. Afterwards the folder
+    // is free again.
+    void aSecondTransferInTheSameFolderIsRefused() {
+        enum Holder { Editor, Tool };
+        for (Holder holder : {Editor, Tool}) {
+            const char* name = holder == Editor ? "another editor's write" : "a transfer tool";
+            QProcess tool;
+            auto stopTool = qScopeGuard([&] { tool.kill(), tool.waitForFinished(5000); });
+            if (holder == Editor) {
+                home->FakeTool("sleep 3; status 128");
+                FillChannels();
+                w->WriteBtn->click();
+                QVERIFY2(WaitForStart(), name);
+            } else {
+                home->Write("Msg.sys", {1, 4, 0});
+                auto env = QProcessEnvironment::systemEnvironment();
+                env.insert("VELTRA_HOME", QString::fromStdString(home->Path().string()));
+                env.remove("VELTRA_TRANSMIT_AUTOSTART"); // it waits for START
+                tool.setProcessEnvironment(env);
+                tool.start(QString::fromStdString(test::ToolUnderTest().string()), {"/R"});
+                QVERIFY2(QTest::qWaitFor([&] { return TransferToolRunning(home->Path()); }, 20000), name);
+            }
+            const auto wbuffer = home->Read("wbuffer.bin"), msg = home->Read("Msg.sys");
+            EditorData data2;
+            Frm_Radio w2(data2);
+            w2.show();
+            data2.SetCell(1, 1, "146.5000", RecordWrite::Quiet);
+            data2.SetCell(1, 2, "146.5000", RecordWrite::Quiet);
+            const bool chinese = holder == Tool;
+            if (chinese) w2.Menu_Chinese_Click();
+            boxes.clear();
+            if (holder == Editor) { // by the toolbar, and by the Transfer menu
+                w2.WriteBtn->click();
+                w2.ReadBtn->click();
+            } else {
+                w2.Menu_WriteCHData->trigger();
+                w2.Menu_ReadCHData->trigger();
+            }
+            const QStringList refused =
+                chinese ? QStringList{"此程序文件夹已有传输正在进行，因此未写入电台。\n请在其结束后再试。",
+                                      "此程序文件夹已有传输正在进行，因此未读取电台。\n请在其结束后再试。"}
+                        : QStringList{"A transfer is already running for this program folder, so the radio was not "
+                                      "written.\nTry again when it has ended.",
+                                      "A transfer is already running for this program folder, so the radio was not "
+                                      "read.\nTry again when it has ended."};
+            QVERIFY2(boxes.texts() == refused, qPrintable(boxes.texts().join(" / ")));
+            QVERIFY2(home->Read("wbuffer.bin") == wbuffer, name);
+            QVERIFY2(home->Read("Msg.sys") == msg, name);
+            QCOMPARE(data2.MFG.TextMatrix(1, 1), std::string("146.5000"));
+            QVERIFY(w2.isVisible() && !w2.ReadTimer->isActive());
+
+            if (holder == Editor) {
+                QVERIFY(WaitForReturn());
+            } else {
+                tool.terminate();
+                QVERIFY(tool.waitForFinished(10000));
+            }
+            home->FakeTool("status 128");
+            std::filesystem::remove(home->File("args.txt"));
+            boxes.clear();
+            w2.WriteBtn->click();
+            QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(" / ")));
+            QVERIFY(WaitForStart());
+            QVERIFY(QTest::qWaitFor([&] { return w2.isVisible() && !w2.ReadTimer->isActive(); }, 15000));
+            QCOMPARE(Args(), std::string("/W\n"));
+        }
     }
 
     void cancelledSavePromptCancelsTheRead() {

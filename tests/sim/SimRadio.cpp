@@ -211,6 +211,8 @@ void SimRadio::OnByte(uint8_t b, Clock::time_point now) {
             } else {
                 for (uint8_t r : opt_.reply) Send(r, ready);
             }
+            for (int t = opt_.chatterEveryMs; opt_.chatterEveryMs > 0 && t <= opt_.chatterForMs; t += opt_.chatterEveryMs)
+                Send(0x00, ready + std::chrono::milliseconds(t));
         }
         break;
     case Phase::Called: {

@@ -53,6 +53,8 @@ struct SimOptions {
     long lateCopyCount = -1;      // ... for that many bytes only (-1: all)
     int lateCopyMs = 20;
     int replyDelayMs = 0;         // before the handshake reply
+    int chatterEveryMs = 0;       // after its reply a 0x00 every N ms (a line that is not quiet) ...
+    int chatterForMs = 0;         // ... for this long
     int echoDelayMs = 0;          // before every echo
     bool paced = false;           // each byte takes one byte time (1/960 s) on the line, both ways
     uint8_t followByte = 0x05;    // the byte after 0x83

@@ -49,6 +49,8 @@ void TempDir::OpenToEveryone() const {
 
 fs::path BuildProgramFolder() { return fs::path(VELTRA_APP_DIR); }
 
+fs::path ToolUnderTest() { return BuildProgramFolder().parent_path() / "test-app" / "transmit"; }
+
 fs::path ScreenshotFolder() {
     const fs::path dir = BuildProgramFolder().parent_path() / "screenshots";
     fs::create_directories(dir);

@@ -35,6 +35,8 @@ private:
 
 // The build's program folder (Language/, resource/, Data/ beside the executables).
 std::filesystem::path BuildProgramFolder();
+// The transfer tool the tests start: the shipped program built with the test run's lock folder.
+std::filesystem::path ToolUnderTest();
 // build/screenshots, created when needed: the pictures window tests leave for a person to look at.
 std::filesystem::path ScreenshotFolder();
 // Links `home`/<sub> to each of the build's program sub-folders.

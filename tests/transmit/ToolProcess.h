@@ -14,7 +14,7 @@
 
 namespace vt::test {
 
-inline QString ToolProgram() { return QString(VELTRA_APP_DIR) + "/transmit"; }
+inline QString ToolProgram() { return QString::fromStdString(ToolUnderTest().string()); }
 
 // setpriv or runuser, or empty when neither is there.
 inline QString UserSwitcher() {
@@ -23,9 +23,11 @@ inline QString UserSwitcher() {
     return {};
 }
 
-// Lets nobody use a program folder: the folder and the files the tool reads and writes.
+// Lets nobody use a program folder: the folder, its ports/ links (made under the test's umask,
+// 077 say) and the files the tool reads and writes.
 inline void OpenFolderToEveryone(const ToolFolder& folder) {
     ::chmod(folder.Path().c_str(), 0777);
+    if (std::filesystem::is_directory(folder.File("ports"))) ::chmod(folder.File("ports").c_str(), 0755);
     for (const char* f : {"Msg.sys", "wbuffer.bin", "rbuffer.bin"})
         if (std::filesystem::exists(folder.File(f))) ::chmod(folder.File(f).c_str(), 0666);
 }

@@ -14,7 +14,7 @@
 using namespace vt;
 
 namespace {
-QString ToolProgram() { return QString(VELTRA_APP_DIR) + "/transmit"; }
+QString ToolProgram() { return QString::fromStdString(vt::test::ToolUnderTest().string()); }
 
 void Launch(QProcess& p, const test::ToolFolder& folder, const QStringList& args, bool autostart) {
     auto env = QProcessEnvironment::systemEnvironment();

@@ -1,7 +1,7 @@
 // The tool's window: titles by mode, the form, its texts, and a failed start.
-#include "tests/transmit/ToolHarness.h"
 #include "tests/support/qt/StopProcess.h"
 #include "tests/support/qt/XServer.h"
+#include "tests/transmit/ToolHarness.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,10 +18,10 @@ using test::ToolRun;
 
 class TransmitWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void titleFollowsTheExactCommandLine() {
         const std::pair<std::vector<std::string>, QString> cases[] = {
-            {{"/R"}, "Osprey - Read"}, {{"/W"}, "Osprey - Write"}, {{}, "Osprey - Write"},
+            {{"/R"}, "Osprey - Read"},  {{"/W"}, "Osprey - Write"},  {{}, "Osprey - Write"},
             {{"/r"}, "Osprey - Write"}, {{"/R "}, "Osprey - Write"}, {{"/R", "x"}, "Osprey - Write"},
         };
         int i = 0;
@@ -79,25 +79,63 @@ private slots:
     // most managers follow, and no maximise offered by openbox, which ignores those two hints.
     void windowManagerOffersNoMaximiseAndIsAskedForNoMinimise() {
         for (const char* tool : {"Xvfb", "openbox", "xprop", "xdotool"})
-            if (QStandardPaths::findExecutable(tool).isEmpty()) QSKIP(qPrintable(QString("no %1 on this machine").arg(tool)));
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP(qPrintable(QString("no %1 on this machine").arg(tool)));
         QProcess xvfb, wm, tool;
         auto cleanup = qScopeGuard([&] {
-            for (QProcess* p : {&tool, &wm, &xvfb}) test::StopProcess(*p, 5000);
+            for (QProcess* p : {&tool, &wm, &xvfb})
+                test::StopProcess(*p, 5000);
         });
         const QString display = test::StartXvfb(xvfb, "1024x768x24");
         QVERIFY2(!display.isEmpty(), "Xvfb did not come up");
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
+        // What the helpers said, for a failure: the window manager, the tool, the last query.
+        QString lastQuery;
+        QByteArray wmSaid, toolSaid;
+        auto said = [&] {
+            auto of = [](QProcess& p, QByteArray& kept) {
+                if (p.isOpen()) kept += p.readAll();
+                const QString state = p.state() == QProcess::Running ? QString("running")
+                                      : p.state() == QProcess::Starting
+                                          ? QString("starting")
+                                          : QString("ended, exit code %1").arg(p.exitCode());
+                return QString("(%1): %2").arg(state, QString::fromUtf8(kept).trimmed());
+            };
+            return QString("\nXvfb on %1 (%2): %3\nopenbox %4\ntransmit %5\nlast query: %6")
+                .arg(display, xvfb.state() == QProcess::Running ? "running" : "ended",
+                     QString::fromUtf8(xvfb.readAllStandardError()).trimmed(), of(wm, wmSaid),
+                     of(tool, toolSaid), lastQuery);
+        };
         auto run = [&](const QString& program, const QStringList& args) {
             QProcess p;
             p.setProcessEnvironment(env);
+            p.setProcessChannelMode(QProcess::MergedChannels);
             p.start(program, args);
-            p.waitForFinished(5000);
-            return QString::fromUtf8(p.readAllStandardOutput());
+            if (!p.waitForFinished(20000)) p.kill(), p.waitForFinished(1000);
+            const QString out = QString::fromUtf8(p.readAll());
+            lastQuery = program + " " + args.join(' ') + " -> " + out.trimmed();
+            return out;
         };
+        // A helper that ended cannot bring the awaited state any more: no use waiting on.
+        auto alive = [&] { return wm.state() == QProcess::Running && tool.state() != QProcess::NotRunning; };
         wm.setProcessEnvironment(env);
+        wm.setProcessChannelMode(QProcess::MergedChannels);
         wm.start("openbox", {});
-        QVERIFY(QTest::qWaitFor([&] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 60000));
+        QVERIFY2(wm.waitForStarted(20000), qPrintable(said()));
+        // Started: openbox names its check window as soon as it holds the screen, but gives that
+        // window the input focus only once it has taken over the windows already there. A window
+        // mapped in between was now and then never managed (1 run in 30 with the machine busy).
+        auto started = [&] {
+            const QString check = run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+            bool ok = false;
+            const qulonglong id = check.section(' ', -1).trimmed().toULongLong(&ok, 0);
+            return check.contains("window id") && ok &&
+                   run("xdotool", {"getwindowfocus"}).trimmed() == QString::number(id);
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return wm.state() != QProcess::Running || started(); }, 60000) &&
+                     wm.state() == QProcess::Running,
+                 qPrintable("openbox did not finish its start" + said()));
 
         test::ToolFolder folder("window_x11");
         folder.WriteMsgSys(1, 4, 0);
@@ -105,27 +143,47 @@ private slots:
         env.insert("VELTRA_HOME", QString::fromStdString(folder.Path().string()));
         env.remove("VELTRA_TRANSMIT_AUTOSTART");
         tool.setProcessEnvironment(env);
-        tool.start(QString(VELTRA_APP_DIR) + "/transmit", {"/W"});
-        QVERIFY(tool.waitForStarted(5000));
-        QString window, actions;
-        QVERIFY(QTest::qWaitFor([&] {
-            for (const QString& id : run("xdotool", {"search", "--name", "Osprey - Write"}).split('\n', Qt::SkipEmptyParts)) {
-                actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
-                if (actions.contains("_NET_WM_ACTION_CLOSE")) {
-                    window = id;
-                    return true;
-                }
-            }
-            return false;
-        }, 60000));
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(QString::fromStdString(test::ToolUnderTest().string()), {"/W"});
+        QVERIFY2(tool.waitForStarted(20000), qPrintable(said()));
+        QString window, actions, seen;
+        // What the windows of that title and the manager's list say, when none was managed.
+        auto unmanaged = [&] {
+            QString about = "\nmanager's clients: " + run("xprop", {"-root", "_NET_CLIENT_LIST"});
+            for (const QString& id : seen.split(' ', Qt::SkipEmptyParts))
+                about += "\nwindow " + id + ":\n" + run("xwininfo", {"-id", id}) + run("xprop", {"-id", id});
+            return about;
+        };
+        const bool managed = QTest::qWaitFor(
+                                 [&] {
+                                     if (!alive()) return true;
+                                     const QStringList ids =
+                                         run("xdotool", {"search", "--name", "Osprey - Write"})
+                                             .split('\n', Qt::SkipEmptyParts);
+                                     seen = ids.join(' ');
+                                     for (const QString& id : ids) {
+                                         actions = run("xprop", {"-id", id, "_NET_WM_ALLOWED_ACTIONS"});
+                                         if (actions.contains("_NET_WM_ACTION_CLOSE")) {
+                                             window = id;
+                                             return true;
+                                         }
+                                     }
+                                     return false;
+                                 },
+                                 60000) &&
+                             !window.isEmpty();
+        // Long: printed whole before the failure, which would cut it.
+        if (!managed) qWarning().noquote() << "the tool's window was not managed" + said() + unmanaged();
+        QVERIFY2(managed, "the tool's window was not managed: what the helpers said is printed above");
         QVERIFY2(!actions.contains("MAXIMIZE"), qPrintable(actions));
         // _MOTIF_WM_HINTS = flags, functions, decorations, ...
         QString motif = run("xprop", {"-id", window, "_MOTIF_WM_HINTS"});
         QStringList fields = motif.section('=', 1).split(',', Qt::SkipEmptyParts);
-        QVERIFY2(fields.size() >= 3, qPrintable(motif));
+        QVERIFY2(fields.size() >= 3, qPrintable(motif + said()));
         bool ok1 = false, ok2 = false;
-        uint functions = fields[1].trimmed().toUInt(&ok1, 16), decorations = fields[2].trimmed().toUInt(&ok2, 16);
-        QVERIFY(ok1 && ok2);
+        uint functions = fields[1].trimmed().toUInt(&ok1, 16),
+             decorations = fields[2].trimmed().toUInt(&ok2, 16);
+        QVERIFY2(ok1 && ok2, qPrintable(motif));
         QCOMPARE(functions & 0x18u, 0u);   // minimise, maximise
         QCOMPARE(decorations & 0x60u, 0u); // their buttons
         QVERIFY(functions & 0x20u);        // the close box stays
@@ -135,10 +193,11 @@ private slots:
         auto state = [&] { return run("xprop", {"-id", window, "WM_STATE"}); };
         run("xdotool", {"windowminimize", window});
         QTest::qWait(1000); // the manager has iconified it by now
-        QVERIFY2(QTest::qWaitFor([&] { return state().contains("Normal"); }, 30000), qPrintable(state()));
+        QVERIFY2(QTest::qWaitFor([&] { return !alive() || state().contains("Normal"); }, 60000) && alive(),
+                 qPrintable("the window did not come back" + said()));
 
         ::kill(static_cast<pid_t>(tool.processId()), SIGTERM);
-        QVERIFY(tool.waitForFinished(10000));
+        QVERIFY2(tool.waitForFinished(30000), qPrintable(said()));
         QCOMPARE(folder.Status(), 8);
     }
 

@@ -270,6 +270,21 @@ private slots:
         }
     }
 
+    // The tool takes wbuffer.bin when it starts: another program (an editor of the same folder)
+    // that writes the file while the tool waits for START changes nothing of what the radio gets.
+    void theImageIsTheOneHandedOverWhenTheToolStarted() {
+        ToolRun run("write_kept");
+        const auto image = test::DistinctNeighbourImage(kImageSize);
+        run.folder.Write("wbuffer.bin", image);
+        QCOMPARE(run.Launch({"/W"}), TransmitApp::Start::Running);
+        run.folder.Write("wbuffer.bin", std::vector<uint8_t>(kImageSize, 0x11));
+        run.PressStart();
+        QVERIFY(run.WaitForEnd(120000));
+        QCOMPARE(run.boxes.texts(), QStringList{"Completed Process!"});
+        QCOMPARE(run.Finish(), 0x80);
+        QVERIFY(run.radio.Received() == Wire({0x8C, 0xA0, 0x20, 0x20}, image, 0x3BFF));
+    }
+
     void closingBeforeStartLeavesNoResult() {
         ToolRun run("write_close");
         run.Launch({});

@@ -31,6 +31,7 @@ bool TransmitDoc::OnNewDocument(const std::string& commandLine) {
     m_strPort = "COM" + std::to_string(m_byMsgSys.port);
     m_texts = TransmitTexts::ForLanguage(m_byMsgSys.language);
     m_nState = StateIdle;
+    if (m_nMode == ModeWrite) m_writeBufferLoad = LoadWriteBuffer(FilePath(kWBufferName), m_byImage);
     return true;
 }
 
@@ -96,8 +97,8 @@ void TransmitDoc::StartTransfer() {
         return;
     }
     if (m_nMode == ModeWrite) {
-        if (auto load = LoadWriteBuffer(FilePath(kWBufferName), m_byImage); !load) {
-            Message(ExchangeMessage(load));
+        if (!m_writeBufferLoad) {
+            Message(ExchangeMessage(m_writeBufferLoad));
             return;
         }
     }

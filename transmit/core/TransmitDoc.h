@@ -150,6 +150,9 @@ private:
     // Where the reader and the writer of a write run: each joins it as it starts.
     SharedCpu m_lineCpu;
     ToolImage m_byImage{};                // window (wbuffer.bin, the read reception) / writer, reader
+    // wbuffer.bin is taken when the tool starts, so the radio gets the image its editor handed
+    // over even if the file changes before START; a failure is told at START, as it always was.
+    ExchangeResult m_writeBufferLoad;     // window / window
     // What went out and what came back during a write. The reader reads the port and books what
     // it got under the lock, and the writer books a send and looks at the port's queue under it:
     // an echo is then either still queued or already booked, never in between.

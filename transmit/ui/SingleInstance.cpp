@@ -1,5 +1,7 @@
 #include "transmit/ui/SingleInstance.h"
 
+#include "common/HandOffLock.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
@@ -24,7 +26,7 @@ QString SocketFor(const std::filesystem::path& folder) {
 } // namespace
 
 SingleInstance::SingleInstance(const std::filesystem::path& programFolder, QObject* parent)
-    : QObject(parent), lockPath_(programFolder / ".transmit.lock"), socket_(SocketFor(programFolder)) {}
+    : QObject(parent), lockPath_(programFolder / kToolLockName), socket_(SocketFor(programFolder)) {}
 
 SingleInstance::~SingleInstance() {
     if (server_) server_->close();

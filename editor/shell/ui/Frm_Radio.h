@@ -12,6 +12,7 @@
 // compare) are public; what only the window's own files use is private. The window listens to the
 // data set: the grid model follows every cell write, and a replaced data set (New, Open, a read)
 // gets its SCAN choices shown anew.
+#include "common/HandOffLock.h"
 #include "editor/codec/ImageCodec.h"
 #include "editor/dataset/EditorData.h"
 
@@ -214,6 +215,13 @@ private:
     bool WriteMsgFile(const QString& notDone); // false when Msg.sys cannot be written
     bool ReadMsgFile();  // false when Msg.sys cannot be read
     void EndTransfer();
+    // Takes the program folder's hand-off; false, with the given Fradio_Msg box, when another
+    // editor's transfer or a transfer tool holds it.
+    bool TakeHandOff(int refusedMessage);
+    // Lets the hand-off go unless a transfer is running (the poll of its result active).
+    void ReleaseIdleHandOff();
+    // Held from before the exchange files are written until the transfer has ended.
+    HandOffLock HandOff;
     std::array<uint8_t, 3> MsgBuf{};
     // Counts the tools started, so the end of an earlier tool that outlived its transfer
     // never ends the one running now.

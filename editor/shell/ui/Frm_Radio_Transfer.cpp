@@ -11,6 +11,7 @@
 #include "editor/shell/ui/dlgSetting.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTimer>
 #include <filesystem>
 
@@ -23,6 +24,10 @@ QString ErrorText(const std::string& error) { return QString::fromStdString(erro
 
 // What did not happen, then why.
 QString Refusal(const QString& notDone, const QString& why) { return notDone.isEmpty() ? why : notDone + "\n" + why; }
+
+// The boxes when another transfer holds the program folder.
+constexpr int kWriteRefusedMsg = 34;
+constexpr int kReadRefusedMsg = 35;
 } // namespace
 
 int Frm_Radio::HasChannelData() {
@@ -61,6 +66,7 @@ bool Frm_Radio::StartTool(const char* argument, const QString& notDone) {
             return;
         }
         EndTransfer();
+        ReleaseIdleHandOff();
         ui::MsgBox(Lng("Fradio_Msg", 27), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
     });
     if (!started) {
@@ -78,6 +84,8 @@ void Frm_Radio::Menu_WriteCHData_Click() {
         ui::MsgBox(NoChannelOneMsg, ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
         return;
     }
+    if (!TakeHandOff(kWriteRefusedMsg)) return;
+    auto release = qScopeGuard([this] { ReleaseIdleHandOff(); });
     RunDefaultBeforeWrite(d_, this);
     const QString notWritten = Lng("Fradio_Msg", 40);
     if (!EncodeImageOrReport(ImageSource::Radio, [&](const QString& why) { return Refusal(notWritten, why); })) return;
@@ -91,6 +99,8 @@ void Frm_Radio::Menu_WriteCHData_Click() {
 }
 
 void Frm_Radio::Menu_ReadCHData_Click() {
+    if (!TakeHandOff(kReadRefusedMsg)) return;
+    auto release = qScopeGuard([this] { ReleaseIdleHandOff(); });
     if (!SavePrompt()) return;
     ClearAll();
     d_.TransferMode = 0;
@@ -101,6 +111,8 @@ void Frm_Radio::Menu_ReadCHData_Click() {
 }
 
 void Frm_Radio::ReadTimer_Timer() {
+    // Once the transfer has ended and its result is read, the folder is free for the next one.
+    auto release = qScopeGuard([this] { ReleaseIdleHandOff(); });
     if (!ReadMsgFile()) return; // the tool may be writing it: try again next second
     uint8_t s = MsgBuf[0];
     if (s == StatusNoResult || s == StatusNoRadio || s == StatusReadInterrupted || s == StatusEchoError) {
@@ -122,6 +134,16 @@ void Frm_Radio::ReadTimer_Timer() {
 void Frm_Radio::EndTransfer() {
     show();
     ReadTimer->stop();
+}
+
+void Frm_Radio::ReleaseIdleHandOff() {
+    if (!ReadTimer->isActive()) HandOff.Release();
+}
+
+bool Frm_Radio::TakeHandOff(int refusedMessage) {
+    if (HandOff.Take(ProgramFolder())) return true;
+    ui::MsgBox(Lng("Fradio_Msg", refusedMessage), ui::MsgButtons::Ok, ui::MsgIcon::None, QString(), this);
+    return false;
 }
 
 void Frm_Radio::Menu_COMPort_Click() {

@@ -11,7 +11,10 @@ namespace vt::test {
 QString StartXvfb(QProcess& server, const QString& screen, int ms) {
     const int own = qEnvironmentVariableIntValue("VELTRA_TEST_DISPLAY");
     const QStringList where = own ? QStringList{QString(":%1").arg(own)} : QStringList{"-displayfd", "1"};
-    server.start("Xvfb", where + QStringList{"-screen", "0", screen, "-nolisten", "tcp"});
+    // -noreset: by default the server starts afresh whenever its last client leaves, and a client
+    // that connects meanwhile (a window manager just started, while a query that came first
+    // ends) is turned away.
+    server.start("Xvfb", where + QStringList{"-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
     if (!server.waitForStarted(ms)) return {};
     QDeadlineTimer deadline(ms);
     if (own) {
