@@ -32,8 +32,10 @@ touch "$tmp/before-install"
 modes=$(cd "$prefix" && find . -printf '%m %y %p\n' | awk '$2 == "d" && $1 != 755 ||
   $2 == "f" && ($3 ~ /^\.\/(bin\/Veltra|libexec\/veltra\/transmit|share\/veltra\/uninstall\.sh)$/ ? $1 != 755 : $1 != 644)')
 [ -z "$modes" ] || fail "an install under umask 077 laid down: $modes"
+# Other tests write into the build folder meanwhile: what counts is a copy of an installed file.
+(cd "$prefix" && find . -type f -printf '%f\n') | sort -u >"$tmp/installed-names"
 made=$(find "$build" -newer "$tmp/before-install" ! -type d ! -path "$build/Testing/*" ! -name 'install_manifest*.txt' |
-  head -5)
+  awk -F/ 'NR == FNR { names[$0]; next } $NF in names' "$tmp/installed-names" - | head -5)
 [ -z "$made" ] || fail "the install wrote into the build folder: $made"
 cp "$session" "$prefix/bin/"
 # Some other program named transmit in the same bin/: the installed editor must not start it.
