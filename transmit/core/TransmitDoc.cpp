@@ -216,6 +216,7 @@ void TransmitDoc::ReadThreadProc() {
             if (EchoMatching()) {
                 // Matched or not, the wait below looks at the queue again: it returns at once
                 // while more bytes are there.
+                if (m_readerHold) m_readerHold();
                 MatchEchoes();
             } else {
                 m_hReadDoneEvent.Wait();
