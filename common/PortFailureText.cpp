@@ -31,26 +31,13 @@ std::string PortFailureText(const PortReasons& reasons, const std::string& name,
     std::string reason;
     switch (error.kind) {
     case Kind::None:
-    case Kind::System:
-        break;
-    case Kind::NotATerminal:
-        reason = reasons[PortNotSerial];
-        break;
-    case Kind::InUse:
-        reason = reasons[PortInUse];
-        break;
-    case Kind::HeldExclusively:
-        reason = reasons[PortExclusive];
-        break;
-    case Kind::LockedByProcess:
-        reason = Fill(reasons[error.owner ? PortLockedBy : PortLocked], error);
-        break;
-    case Kind::Settings:
-        reason = reasons[PortSettings];
-        break;
-    case Kind::AlreadyOpen:
-        reason = reasons[PortAlreadyOpen];
-        break;
+    case Kind::System: break; // the system's words alone
+    case Kind::NotATerminal: reason = reasons[PortNotSerial]; break;
+    case Kind::InUse: reason = reasons[PortInUse]; break;
+    case Kind::HeldExclusively: reason = reasons[PortExclusive]; break;
+    case Kind::LockedByProcess: reason = Fill(reasons[error.owner ? PortLockedBy : PortLocked], error); break;
+    case Kind::Settings: reason = reasons[PortSettings]; break;
+    case Kind::AlreadyOpen: reason = reasons[PortAlreadyOpen]; break;
     }
     if (error.sysError) reason += (reason.empty() ? "" : ": ") + std::string(std::strerror(error.sysError));
     return name + ": " + reason;
