@@ -1,5 +1,7 @@
 #include "common/SerialPort.h"
 
+#include "common/PortFailureText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -21,10 +23,6 @@
 namespace vt {
 
 namespace {
-void SetError(std::string* error, const std::string& text) {
-    if (error) *error = text;
-}
-
 PortOpenError Failed(PortOpenError::Kind kind, int sysError = 0, long owner = 0, std::filesystem::path lock = {}) {
     PortOpenError e;
     e.kind = kind;
@@ -47,15 +45,13 @@ bool BaudConstant(int baud, speed_t* out) {
     return false;
 }
 
-bool Configure(int fd, const SerialSettings& s, std::string* error) {
+// False with errno set when the driver refused; settings no port takes leave errno 0.
+bool Configure(int fd, const SerialSettings& s) {
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) {
-        SetError(error, std::string("not a serial port: ") + std::strerror(errno));
-        return false;
-    }
+    if (::tcgetattr(fd, &tio) != 0) return false;
     speed_t speed;
     if (!BaudConstant(s.baud, &speed) || s.dataBits < 5 || s.dataBits > 8 || (s.stopBits != 1 && s.stopBits != 2)) {
-        SetError(error, "unsupported port settings");
+        errno = 0;
         return false;
     }
     ::cfmakeraw(&tio);
@@ -74,10 +70,7 @@ bool Configure(int fd, const SerialSettings& s, std::string* error) {
     tio.c_cc[VTIME] = 0;
     ::cfsetispeed(&tio, speed);
     ::cfsetospeed(&tio, speed);
-    if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
-        SetError(error, std::string("port settings refused: ") + std::strerror(errno));
-        return false;
-    }
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0) return false;
     // Raise DTR and RTS; pseudo-terminals have no modem lines, so a refusal is not an error.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ::ioctl(fd, TIOCMBIS, &lines);
@@ -216,6 +209,7 @@ SerialPort::SerialPort() : SerialPort(SystemSerialDriverFlags()) {}
 
 SerialPort::SerialPort(SerialDriverFlags& driver) : driver_(driver), counters_(&SystemSerialLineCounters()) {
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake_ < 0) wakeError_ = errno;
 }
 
 SerialPort::~SerialPort() {
@@ -226,25 +220,29 @@ SerialPort::~SerialPort() {
 bool SerialPort::Open(const std::filesystem::path& device, const SerialSettings& settings, std::string* error) {
     std::lock_guard lock(closeMutex_);
     lastError_ = {};
+    if (OpenDevice(device, settings)) return true;
+    if (error) *error = PortFailureText(EnglishPortReasons(), device.string(), lastError_);
+    return false;
+}
+
+bool SerialPort::OpenDevice(const std::filesystem::path& device, const SerialSettings& settings) {
     if (fd_.load() >= 0) {
-        SetError(error, "port already open");
+        lastError_ = Failed(PortOpenError::Kind::AlreadyOpen);
         return false;
     }
     if (wake_ < 0) {
-        SetError(error, "no event descriptor");
+        lastError_ = Failed(PortOpenError::Kind::System, wakeError_);
         return false;
     }
     int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         lastError_ = Failed(PortOpenError::Kind::System, errno);
-        SetError(error, device.string() + ": " + std::strerror(errno));
         return false;
     }
     // Only a terminal is a port: nothing is locked or changed on anything else.
     termios probe{};
     if (::tcgetattr(fd, &probe) != 0) {
         lastError_ = Failed(PortOpenError::Kind::NotATerminal, errno);
-        SetError(error, device.string() + ": not a serial port: " + std::strerror(errno));
         ::close(fd);
         return false;
     }
@@ -255,7 +253,6 @@ bool SerialPort::Open(const std::filesystem::path& device, const SerialSettings&
     // later opener but root gets EBUSY.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         lastError_ = Failed(PortOpenError::Kind::InUse);
-        SetError(error, device.string() + ": in use by another program");
         ::close(fd);
         return false;
     }
@@ -264,12 +261,11 @@ bool SerialPort::Open(const std::filesystem::path& device, const SerialSettings&
     int exclusive = 0;
     if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive) {
         lastError_ = Failed(PortOpenError::Kind::HeldExclusively);
-        SetError(error, device.string() + ": held exclusively by another program");
         ::flock(fd, LOCK_UN);
         ::close(fd);
         return false;
     }
-    if (!TakeLockFile(device, error)) {
+    if (!TakeLockFile(device)) {
         ::flock(fd, LOCK_UN);
         ::close(fd);
         return false;
@@ -280,8 +276,7 @@ bool SerialPort::Open(const std::filesystem::path& device, const SerialSettings&
     int flags = 0;
     if (driver_.Get(fd, &flags) && !(flags & ASYNC_LOW_LATENCY) && driver_.Set(fd, flags | ASYNC_LOW_LATENCY))
         savedDriverFlags_ = flags;
-    errno = 0; // settings refused without a system error leave none
-    if (!Configure(fd, settings, error)) {
+    if (!Configure(fd, settings)) {
         lastError_ = Failed(PortOpenError::Kind::Settings, errno);
         Release(fd);
         return false;
@@ -339,7 +334,7 @@ void SerialPort::Release(int fd) {
     DropLockFile();
 }
 
-bool SerialPort::TakeLockFile(const std::filesystem::path& device, std::string* error) {
+bool SerialPort::TakeLockFile(const std::filesystem::path& device) {
     const std::string name = LockName(device);
     std::vector<std::filesystem::path> folders;
     for (const auto& f : lockFolders_) {
@@ -355,9 +350,6 @@ bool SerialPort::TakeLockFile(const std::filesystem::path& device, std::string* 
         if (HeldByAnother(owner)) {
             const long known = owner > 0 ? owner : 0; // 0: a program we cannot name
             lastError_ = Failed(PortOpenError::Kind::LockedByProcess, 0, known, lock);
-            SetError(error, device.string() + ": locked by " +
-                                (known ? "process " + std::to_string(known) : std::string("another program")) + " (" +
-                                lock.string() + ")");
             return false;
         }
         // A dead run's lock goes. One that cannot be removed (another user's, in a sticky folder)
@@ -375,7 +367,6 @@ bool SerialPort::TakeLockFile(const std::filesystem::path& device, std::string* 
         // Another program took it since we looked.
         if (exists && HeldByAnother(LockOwner(lock))) {
             lastError_ = Failed(PortOpenError::Kind::LockedByProcess, 0, 0, lock);
-            SetError(error, device.string() + ": locked by another program (" + lock.string() + ")");
             return false;
         }
     }

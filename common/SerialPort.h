@@ -82,10 +82,12 @@ std::vector<std::filesystem::path> SystemPortLockFolders();
 // /run/lock; no setting of a user's moves the lock files.
 void SetSystemPortLockFolders(std::vector<std::filesystem::path> folders);
 
-// Why the last Open failed, so that a program can say it in its user's language (the text that
-// Open gives is English).
+// Why the last Open failed, so that a program can say it in its user's language
+// (common/PortFailureText.h words it; the text that Open gives is that wording in English).
 struct PortOpenError {
-    enum class Kind { None, System, NotATerminal, InUse, HeldExclusively, LockedByProcess, Settings };
+    enum class Kind {
+        None, System, NotATerminal, InUse, HeldExclusively, LockedByProcess, Settings, AlreadyOpen
+    };
     Kind kind = Kind::None;
     int sysError = 0; // errno of the call that failed (System, NotATerminal, Settings), 0 if none
     long owner = 0;   // LockedByProcess: the PID its lock file names (0: taken since we looked)
@@ -149,12 +151,14 @@ public:
     bool Drain();
 
 private:
+    // Open without the words: false and lastError_ set.
+    bool OpenDevice(const std::filesystem::path& device, const SerialSettings& settings);
     int PollFd(short events, int timeoutMs, short* revents);
     // Gives the descriptor back as it was found and closes it.
     void Release(int fd);
-    // False (and *error) when a live process holds the UUCP lock of the device; otherwise takes
-    // it where a lock folder lets it.
-    bool TakeLockFile(const std::filesystem::path& device, std::string* error);
+    // False (and lastError_) when a live process holds the UUCP lock of the device; otherwise
+    // takes it where a lock folder lets it.
+    bool TakeLockFile(const std::filesystem::path& device);
     void DropLockFile();
 
     SerialDriverFlags& driver_;
@@ -173,6 +177,7 @@ private:
 
     std::atomic<int> fd_{-1};
     int wake_ = -1; // eventfd, readable once Close() began
+    int wakeError_ = 0; // why there is none
     std::atomic<bool> closing_{false};
     std::mutex writeMutex_;
     std::mutex threadsMutex_;

@@ -157,7 +157,8 @@ TEST(SerialPortRelease, LockedWhileOpenAndFreeOnClose) {
     odd.baud = 1234;
     std::string error;
     EXPECT_FALSE(port.Open(line.path, odd, &error));
-    EXPECT_EQ(error, "unsupported port settings");
+    EXPECT_EQ(port.LastOpenError().kind, vt::PortOpenError::Kind::Settings) << error;
+    EXPECT_EQ(port.LastOpenError().sysError, 0) << "no port takes these: no system call said no";
     EXPECT_FALSE(line.Exclusive());
 }
 

@@ -1,5 +1,6 @@
 // The document's connection and threads on a bare pseudo-terminal, without a window.
 #include "common/ExchangeFiles.h"
+#include "common/ManualResetEvent.h"
 #include "tests/sim/SimRadio.h"
 #include "tests/transmit/helpers/ToolFolder.h"
 #include "transmit/core/EchoLedger.h"
@@ -53,6 +54,11 @@ struct RawLine {
     ~RawLine() {
         ::close(master);
         ::close(slave);
+    }
+    // Bytes on the tool's side not yet read.
+    int Queued() const {
+        int n = 0;
+        return ::ioctl(slave, FIONREAD, &n) == 0 ? n : -1;
     }
     size_t Pending(int waitMs) const {
         pollfd p{master, POLLIN, 0};
@@ -314,49 +320,65 @@ TEST(TransmitDoc, WriteLineThreadsShareOneCpuWhenRealTime) {
     }
 }
 
-// The first byte's second echo may already be on the port when the 100 ms of quiet end, not yet
-// taken by a reader that could not run: the line was not quiet, and the radio echoes twice. A
-// thread as urgent as the reader, on its CPU, holds it back for 400 ms (real-time only).
-TEST(TransmitDoc, ASecondEchoStillQueuedIsNoQuietLine) {
-    if (!RealTimeAllowed()) GTEST_SKIP() << "needs real-time priority";
-    DocFixture f("doc_second_queued", "/W");
-    for (int i = 0; i < 3; ++i) f.doc.Image()[size_t(i)] = uint8_t(0x42 + i);
-    ASSERT_TRUE(f.doc.OpenPort());
-    f.doc.SetState(StateTransferring);
-    f.doc.ArmEcho();
-    f.doc.SignalEcho();
-    ASSERT_EQ(NextByte(f.line, 5000), 0x42);
-    Echo(f.line, 0x42);
-    const auto first = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(30ms); // the reader books it; the writer's 100 ms begin
-    const ThreadView reader = LineThreads()["line reader"];
-    std::atomic<bool> spinning{false};
-    std::thread blocker([&] {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        CPU_SET(std::stoi(reader.cpus), &set);
-        pthread_setaffinity_np(pthread_self(), sizeof set, &set);
-        sched_param param{};
-        param.sched_priority = reader.priority;
-        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-        spinning = true;
-        for (auto until = std::chrono::steady_clock::now() + 400ms; std::chrono::steady_clock::now() < until;) {
-        }
-    });
-    while (!spinning) std::this_thread::yield();
-    Echo(f.line, 0x42); // queued at once; the reader takes it only after the blocker
-    int queued = 0;
-    while (queued == 0 && std::chrono::steady_clock::now() - first < 90ms) ::ioctl(f.line.slave, FIONREAD, &queued);
-    blocker.join();
-    if (queued == 0) {
-        f.doc.ClosePort();
-        GTEST_SKIP() << "the machine did not put the second echo on the port within 90 ms";
+namespace {
+// Lets the reader take its first lots of echoes, then holds it back (at most 5 s, so that a
+// failed test still closes its port) until released.
+struct ReaderGate {
+    std::atomic<int> passes;
+    std::atomic<bool> holding{false};
+    ManualResetEvent released{false};
+    explicit ReaderGate(int lots) : passes(lots) {}
+    void Hold() {
+        if (passes-- > 0) return;
+        holding = true;
+        released.WaitFor(5s);
     }
-    ASSERT_EQ(NextByte(f.line, 5000), 0x43);
-    Echo(f.line, 0x43, 2);
-    EXPECT_EQ(NextByte(f.line, 5000), 0x44);
-    EXPECT_FALSE(f.doc.EchoFailed());
-    f.doc.ClosePort();
+};
+} // namespace
+
+// A byte already on the port when the 100 ms of quiet end, not yet taken by a reader that could
+// not run, means the line was not quiet: after the first byte's echo the radio echoes twice;
+// after the last byte's echo it stored more than the image.
+TEST(TransmitDoc, AnEchoStillQueuedIsNoQuietLine) {
+    struct {
+        const char* name;
+        int start;
+        int sent; // bytes sent and echoed once before the byte that stays queued
+    } cases[] = {{"second echo of the first byte", 0, 1},
+                 {"a byte after the last echo", kWriteLength - 2, 2}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReaderGate gate(c.sent);
+        DocFixture f(std::string("doc_queued_") + std::to_string(c.sent), "/W");
+        for (int i = 0; i < 3; ++i) f.doc.Image()[size_t(c.start + i)] = uint8_t(0x42 + i);
+        f.doc.SetReaderHold([&gate] { gate.Hold(); });
+        ASSERT_TRUE(f.doc.OpenPort());
+        f.doc.StartWriteAt(c.start);
+        f.doc.SetState(StateTransferring);
+        f.doc.ArmEcho();
+        f.doc.SignalEcho();
+        for (int i = 0; i < c.sent; ++i) {
+            ASSERT_EQ(NextByte(f.line, 5000), 0x42 + i);
+            Echo(f.line, uint8_t(0x42 + i));
+        }
+        // Taken off the port, each in a lot of its own, before the same byte comes again.
+        ASSERT_TRUE(Eventually([&] { return gate.passes.load() == 0 && f.line.Queued() == 0; }));
+        Echo(f.line, uint8_t(0x42 + c.sent - 1)); // held on the port
+        ASSERT_TRUE(Eventually([&] { return gate.holding.load(); }));
+        EXPECT_EQ(NextByte(f.line, 500), -1) << "the line was not quiet: nothing more goes out";
+        EXPECT_NE(f.doc.State(), StateDone) << "the line was not quiet: the write is not done";
+        gate.released.Set();
+        if (c.sent == 1) {
+            ASSERT_EQ(NextByte(f.line, 5000), 0x43);
+            Echo(f.line, 0x43, 2);
+            EXPECT_EQ(NextByte(f.line, 5000), 0x44);
+            EXPECT_FALSE(f.doc.EchoFailed());
+        } else {
+            EXPECT_TRUE(Eventually([&] { return f.doc.Fault() == TransferFault::AfterTheLast; }));
+            EXPECT_NE(f.doc.State(), StateDone);
+        }
+        f.doc.ClosePort();
+    }
 }
 
 TEST(TransmitDoc, SendCommandWithoutConnectionSaysSo) {

@@ -200,6 +200,8 @@ TEST(Texts, LanguageByteZeroIsEnglishAnythingElseChinese) {
         EXPECT_EQ(zh.labels[1], "停止");
         EXPECT_EQ(zh.labels[2], "进度");
         EXPECT_EQ(zh.messages[MsgEchoError], "错误: 电台回显错误!");
+        // A reason left out of the list compiles as an empty one: the box would name no reason.
+        for (const auto& reason : zh.portReasons) EXPECT_FALSE(reason.empty());
     }
 }
 

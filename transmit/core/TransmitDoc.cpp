@@ -54,12 +54,12 @@ bool TransmitDoc::OpenPort() {
     if (m_bConnected) return false;
     auto device = m_ports.DeviceForName(m_strPort);
     if (!device) {
-        m_strOpenFailure = NoDeviceText(m_texts, m_strPort);
+        m_strOpenFailure = NoDeviceText(m_texts.portReasons, m_strPort);
         return false;
     }
     m_strDevice = device->string();
     if (!m_hComm.Open(*device)) {
-        m_strOpenFailure = PortFailureText(m_texts, device->string(), m_hComm.LastOpenError());
+        m_strOpenFailure = PortFailureText(m_texts.portReasons, device->string(), m_hComm.LastOpenError());
         return false;
     }
     // Whatever the line held before (the rest of an earlier read's stream, an old reply) belongs
@@ -216,6 +216,7 @@ void TransmitDoc::ReadThreadProc() {
             if (EchoMatching()) {
                 // Matched or not, the wait below looks at the queue again: it returns at once
                 // while more bytes are there.
+                if (m_readerHold) m_readerHold();
                 MatchEchoes();
             } else {
                 m_hReadDoneEvent.Wait();

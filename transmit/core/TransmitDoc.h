@@ -62,6 +62,9 @@ public:
         m_pause(time);
         return m_bConnected;
     }
+    // Called by the reader each time before it takes echoes off the port; set before OpenPort.
+    // Tests hold the reader back with it, to leave bytes queued that the writer must not miss.
+    void SetReaderHold(std::function<void()> hold) { m_readerHold = std::move(hold); }
     // The driver's error counters come from here at the next OpenPort (tests play a driver).
     void SetLineCounters(SerialLineCounters& counters) { m_hComm.SetLineCounters(counters); }
     void Message(const std::string& text) const { m_host.ShowMessage(text); }
@@ -168,6 +171,7 @@ private:
     // (commands, ReadComm, PurgeRx), the reader and the writer read and write through it.
     SerialPort m_hComm;
     std::function<void(std::chrono::milliseconds)> m_pause;
+    std::function<void()> m_readerHold; // window, before the threads start / reader
 };
 
 } // namespace vt

@@ -1,8 +1,6 @@
 #include "transmit/core/TransmitTexts.h"
 
-#include <cstring>
 #include <iterator>
-#include <utility>
 
 namespace vt {
 
@@ -11,9 +9,7 @@ TransmitTexts TransmitTexts::ForLanguage(uint8_t languageByte) {
         return {{"START", "STOP", "Progress"},
                 {"Error: Incorrect Echo Data!", "Error: Interrupted Data!", "Error: Can't Find Radio!",
                  "Completed Process!"},
-                {"no device belongs to this port number", "not a serial port", "in use by another program",
-                 "held exclusively by another program", "locked by process %1 (%2)", "locked by another program (%2)",
-                 "the port refused its settings"},
+                EnglishPortReasons(),
                 {"the port was lost (the device is gone or hung up)", "the line showed errors (%1)",
                  "The radio sent more after the echo of the last byte: it may hold more than the image.",
                  "The radio was silent for %1 s."},
@@ -22,42 +18,12 @@ TransmitTexts TransmitTexts::ForLanguage(uint8_t languageByte) {
     return {{"开始", "停止", "进度"},
             {"错误: 电台回显错误!", "错误: 意外中断!", "错误: 无法联系到电台!", "成功: 完成!"},
             {"没有与此端口号对应的设备", "不是串口", "正被另一个程序使用", "被另一个程序独占",
-             "被进程 %1 锁定 (%2)", "被另一个程序锁定 (%2)", "串口拒绝了设置"},
+             "被进程 %1 锁定 (%2)", "被另一个程序锁定 (%2)", "串口拒绝了设置",
+             "已打开"},
             {"串口已断开 (设备已移除或已挂断)", "线路出错 (%1)",
              "最后一个字节回显之后电台仍在发送: 电台中可能存有多于映像的数据。", "电台已 %1 秒无响应。"},
             {"带中断或帧/校验错误的字节", "中断", "帧错误", "校验错误", "溢出"},
             true};
-}
-
-namespace {
-std::string Fill(std::string text, const PortOpenError& error) {
-    for (auto [mark, value] : {std::pair<const char*, std::string>{"%1", std::to_string(error.owner)},
-                               {"%2", error.lockFile.string()}})
-        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-} // namespace
-
-std::string PortFailureText(const TransmitTexts& texts, const std::string& name, const PortOpenError& error) {
-    using Kind = PortOpenError::Kind;
-    std::string reason;
-    switch (error.kind) {
-    case Kind::None:
-    case Kind::System: break;
-    case Kind::NotATerminal: reason = texts.portReasons[PortNotSerial]; break;
-    case Kind::InUse: reason = texts.portReasons[PortInUse]; break;
-    case Kind::HeldExclusively: reason = texts.portReasons[PortExclusive]; break;
-    case Kind::LockedByProcess:
-        reason = Fill(texts.portReasons[error.owner ? PortLockedBy : PortLocked], error);
-        break;
-    case Kind::Settings: reason = texts.portReasons[PortSettings]; break;
-    }
-    if (error.sysError) reason += (reason.empty() ? "" : ": ") + std::string(std::strerror(error.sysError));
-    return name + ": " + reason;
-}
-
-std::string NoDeviceText(const TransmitTexts& texts, const std::string& portName) {
-    return portName + ": " + texts.portReasons[PortNoDevice];
 }
 
 std::string PortLostText(const TransmitTexts& texts, const std::string& device) {

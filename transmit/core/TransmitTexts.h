@@ -4,6 +4,7 @@
 // second lines that say why a transfer ended are translated; every other message of the tool is
 // English in both languages.
 #include "common/ExchangeFiles.h"
+#include "common/PortFailureText.h"
 #include "common/SerialPort.h"
 
 #include <array>
@@ -15,8 +16,7 @@ namespace vt {
 struct TransmitTexts {
     std::array<std::string, 3> labels;   // START, STOP, group box
     std::array<std::string, 4> messages; // echo error, interrupted, radio not found, completed
-    // Why a port did not open, by PortReason. "%1" stands for a PID, "%2" for a lock file.
-    std::array<std::string, 7> portReasons;
+    PortReasons portReasons; // why a port did not open
     // Why a transfer ended, by TransferNote, under its message. "%1" stands for the detail.
     std::array<std::string, 4> notes;
     // The kinds of line errors, in the order of LineErrors' fields.
@@ -27,19 +27,12 @@ struct TransmitTexts {
 };
 
 enum TransmitMessage { MsgEchoError = 0, MsgInterrupted = 1, MsgNoRadio = 2, MsgCompleted = 3 };
-enum PortReason {
-    PortNoDevice = 0, PortNotSerial, PortInUse, PortExclusive, PortLockedBy, PortLocked, PortSettings
-};
 
 enum TransferNote { NotePortLost = 0, NoteLineErrors, NoteAfterTheLast, NoteSilent };
 
 // What ended a write or a read before its time, as the reader and the window found it.
 enum class TransferFault { None, WrongEcho, AfterTheLast, LineErrors };
 
-// The line under "Can't Open COM Port!": the device tried and why it did not open, the system's
-// own words where a system call said no. For a COM number without a device, name is "COM<n>".
-std::string PortFailureText(const TransmitTexts& texts, const std::string& name, const PortOpenError& error);
-std::string NoDeviceText(const TransmitTexts& texts, const std::string& portName);
 // The lines under a transfer's end: the port gone (the device named, as when it does not open),
 // what the line did wrong, the radio sending after the last echo, or how long it was silent.
 std::string PortLostText(const TransmitTexts& texts, const std::string& device);

@@ -1,6 +1,7 @@
 #include "editor/service/core/SetupPort.h"
 
 #include "common/ComPortMap.h"
+#include "common/PortFailureText.h"
 #include "common/TextUtil.h"
 #include "editor/dataset/EditorData.h"
 
@@ -31,7 +32,7 @@ bool SetupPort::Open(std::string* error) {
     if (port_.IsOpen()) return true;
     const auto device = ComPortMap::ForProgram().Device(data_.CommPort);
     if (!device) {
-        if (error) *error = "COM" + std::to_string(data_.CommPort) + " has no device";
+        if (error) *error = NoDeviceText(EnglishPortReasons(), "COM" + std::to_string(data_.CommPort));
         return false;
     }
     const auto settings = ParseCommSettings(data_.CommSettings);
