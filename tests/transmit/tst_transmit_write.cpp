@@ -189,6 +189,9 @@ private slots:
             test::WaitUntil([] { return false; }, 1100);
             seen.push_back(run.Window().ProgressBar()->value());
         }
+        const QProgressBar* bar = run.Window().ProgressBar();
+        QVERIFY(bar->isTextVisible());
+        QCOMPARE(bar->text(), QString("%1 / 15360").arg(bar->value()));
         run.PressStop();
         QVERIFY2(0 < seen[0] && seen[0] < seen[1] && seen[1] < seen[2],
                  qPrintable(QString("%1 %2 %3").arg(seen[0]).arg(seen[1]).arg(seen[2])));

@@ -123,6 +123,10 @@ void TransmitWindow::EndPause() {
 void TransmitWindow::ResetProgress(int range) {
     progress_->setRange(0, range);
     progress_->setValue(0);
+    // A slow radio confirms a pixel's worth of bytes only every few seconds: the count shows
+    // from the first byte on that the transfer is alive.
+    progress_->setFormat("%v / %m");
+    progress_->setTextVisible(true);
 }
 
 void TransmitWindow::SetProgress(int percent) { progress_->setValue(percent); }
