@@ -92,9 +92,20 @@ grep -q -x 'Exec="/usr/local/bin/Veltra"' "$stage/usr/local/share/applications/v
 # The user's own install into ~/.local, made as the build folder's owner after root's install
 # left its manifest there: the shipped files in share/veltra, the user's in share/veltra-user;
 # the uninstaller takes the one and leaves the other.
-trap 'chmod o-w "$build"; rm -rf "$tmp"' EXIT
+# The build folder's owner reaches it wherever it lies; nobody may not, when a folder above it is
+# closed to others (a CI clone in a mktemp -d folder): those folders open to search for this step.
+closed=""
+dir=$build
+while [ "$dir" != / ]; do
+  dir=$(dirname "$dir")
+  [ $((0$(stat -c %a "$dir") & 1)) = 1 ] || { chmod o+x "$dir" && closed="$closed $dir"; }
+done
+trap 'chmod o-w "$build"; for d in $closed; do chmod o-x "$d"; done; rm -rf "$tmp"' EXIT
 chmod o+w "$build"
-as_user cmake --install "$build" --prefix "$home/.local" --strip >/dev/null || fail "the install after root's failed"
+# As a sudo install leaves it (a manifest of an earlier run here may be nobody's).
+chown 0:0 "$build"/install_manifest*.txt
+as_user cmake --install "$build" --prefix "$home/.local" --strip >/dev/null ||
+  fail "the install after root's failed"
 chmod o-w "$build"
 rm -rf "$data"
 as_user timeout 5 "$home/.local/bin/Veltra" >/dev/null 2>&1 || true
